@@ -1,0 +1,32 @@
+# Sets `result` to the C++ sources below FOLDERS, leaving out those below EXCEPT.
+function(kivo_sources result)
+  cmake_parse_arguments(arg "" "" "FOLDERS;EXCEPT" ${ARGN})
+  list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${arg_FOLDERS})
+  foreach(folder IN LISTS arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library of the sources below FOLDERS. The calling directory is its include root.
+function(kivo_library name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
+  kivo_sources(sources FOLDERS ${arg_FOLDERS} EXCEPT ${arg_EXCEPT})
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# A GoogleTest program of the sources below FOLDERS. CTest runs each case in a process of its own.
+function(kivo_tests name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;EXCEPT;LIBRARIES" ${ARGN})
+  kivo_sources(sources FOLDERS ${arg_FOLDERS} EXCEPT ${arg_EXCEPT})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} kivo_test_support GTest::gmock_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
