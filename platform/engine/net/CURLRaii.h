@@ -1,0 +1,66 @@
+#pragma once
+
+// Private to engine/net: everyone else uses performTransfer.
+
+#include <curl/curl.h>
+
+#include <array>
+#include <memory>
+#include <stop_token>
+#include <string>
+
+#include "engine/net/HttpTransfer.h"
+
+namespace engine {
+
+/// Owns libcurl's handles, header list and error text for one transfer.
+class CURLRaii {
+public:
+    /// Does its work on the first call only. Any thread.
+    static void initialiseLibrary();
+
+    CURLRaii();
+    CURLRaii(const CURLRaii&) = delete;
+    CURLRaii& operator=(const CURLRaii&) = delete;
+
+    /// Sets up everything but the body's receiver. The request must outlive the transfer.
+    bool init(const HttpRequest& request, const TransferOptions& options);
+
+    template <class Value>
+    bool setOption(CURLoption option, Value value) {
+        return check(curl_easy_setopt(_easy.get(), option, value));
+    }
+
+    /// Runs the transfer; true when it completed, whatever the status. `code` is set if a server answered.
+    bool perform(long& code, const std::stop_token& stop);
+
+    /// The status of the answer being received, or 0 before one arrives.
+    long responseCode() const;
+
+    /// Why the last call returned false.
+    std::string error() const;
+
+private:
+    template <auto destroy>
+    struct Deleter {
+        void operator()(auto* handle) const { destroy(handle); }
+    };
+
+    bool check(CURLcode result);
+    bool setSafetyRules(const TransferOptions& options);
+    bool setTimeouts(const TransferOptions& options);
+    bool setMethod(const HttpRequest& request, const TransferOptions& options);
+    bool setHeaders(const HttpRequest& request);
+    bool setCookies(const std::string& file);
+    CURLcode runUntilDone(const std::stop_token& stop);
+
+    // Declared before the handle, which refers to them until it is destroyed.
+    std::array<char, CURL_ERROR_SIZE> _errorText{};
+    std::unique_ptr<curl_slist, Deleter<curl_slist_free_all>> _headers;
+
+    std::unique_ptr<CURL, Deleter<curl_easy_cleanup>> _easy;
+    std::unique_ptr<CURLM, Deleter<curl_multi_cleanup>> _multi;
+    CURLcode _result = CURLE_OK;
+};
+
+}  // namespace engine

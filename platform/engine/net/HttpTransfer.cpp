@@ -1,0 +1,79 @@
+#include "engine/net/HttpTransfer.h"
+
+#include "engine/net/BodySink.h"
+#include "engine/net/CURLRaii.h"
+
+namespace engine {
+namespace {
+
+std::size_t bodyLimit(const TransferOptions& options) {
+    if (options.maxBodySize != 0) return options.maxBodySize;
+    return options.saveFile.empty() ? TransferOptions::kMaxBodyInMemory : TransferOptions::kMaxBodyInFile;
+}
+
+/// Fills in one response.
+class Transfer {
+public:
+    Transfer(HttpResponse& response, const TransferOptions& options)
+        : _response(response),
+          _options(options),
+          _sink(response.body, options.saveFile, bodyLimit(options)) {}
+
+    /// Returns why the transfer failed, or nothing.
+    std::string run(const std::stop_token& stop) {
+        if (!_sink.error().empty()) return _sink.error();
+        if (!_curl.init(_response.request, _options) || !listen() || !_curl.perform(_response.code, stop)) {
+            return _sink.error().empty() ? _curl.error() : _sink.error();
+        }
+        if (!isSuccess(_response.code)) return "The server answered " + std::to_string(_response.code);
+        _sink.commit();
+        return _sink.error();
+    }
+
+private:
+    bool isSuccess(long code) const { return code >= HttpResponse::kOk && code <= _options.lastSuccessCode; }
+
+    bool listen() {
+        return _curl.setOption(CURLOPT_WRITEFUNCTION, &onData) && _curl.setOption(CURLOPT_WRITEDATA, this) &&
+               _curl.setOption(CURLOPT_XFERINFOFUNCTION, &onProgress) &&
+               _curl.setOption(CURLOPT_XFERINFODATA, this) &&
+               _curl.setOption(CURLOPT_NOPROGRESS, long{!_options.onProgress});
+    }
+
+    static std::size_t onData(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        return static_cast<Transfer*>(transfer)->_sink.append({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+    }
+
+    static int onProgress(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+        if (total > 0) {
+            const double share = static_cast<double>(received) / static_cast<double>(total);
+            static_cast<Transfer*>(transfer)->report(static_cast<float>(100 * share));
+        }
+        return 0;
+    }
+
+    void report(float percent) {
+        // The body of a redirect or an error page is no progress towards what was asked for.
+        if (percent <= _reported || !isSuccess(_curl.responseCode())) return;
+        _reported = percent;
+        _options.onProgress(percent);
+    }
+
+    HttpResponse& _response;
+    const TransferOptions& _options;
+    BodySink _sink;
+    CURLRaii _curl;
+    float _reported = 0;
+};
+
+}  // namespace
+
+HttpResponse performTransfer(HttpRequest request, const TransferOptions& options, std::stop_token stop) {
+    HttpResponse response{.request = std::move(request)};
+    response.error = response.request.method == HttpMethod::Unknown ? "The request method is not supported"
+                                                                    : Transfer(response, options).run(stop);
+    response.succeeded = response.error.empty();
+    return response;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <stop_token>
+#include <string>
+
+#include "engine/net/HttpMessage.h"
+#include "engine/net/Trust.h"
+
+namespace engine {
+
+/// How a request is carried out. The defaults are those of HttpClient.
+struct TransferOptions {
+    static constexpr std::size_t kMaxBodyInMemory = std::size_t{16} << 20;
+    static constexpr std::size_t kMaxBodyInFile = std::size_t{2} << 30;
+
+    std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
+    std::chrono::milliseconds totalTimeout = std::chrono::seconds(60);
+    /// Gives up below this many bytes a second for `lowSpeedTime`; 0 never does.
+    long lowSpeedLimit = 0;
+    std::chrono::seconds lowSpeedTime{0};
+
+    /// Whether GET and DELETE follow redirects; requests with a body never do.
+    bool followRedirects = true;
+    /// Statuses from 200 up to this one count as success.
+    long lastSuccessCode = 299;
+    /// Replaces the method's name on the request line.
+    std::string methodName;
+
+    std::string caFile = trustedCaFile();
+    /// Cookies are read from and written back to this file; empty keeps none.
+    std::string cookieFile;
+    /// Receives the body in place of the response. The file appears whole on success, or not at all.
+    std::string saveFile;
+    /// A longer body fails the transfer; 0 chooses by where the body goes.
+    std::size_t maxBodySize = 0;
+
+    /// Called when the downloaded share (0 to 100) has grown: by performTransfer on its own thread, by
+    /// HttpClient on the main thread.
+    std::function<void(float percent)> onProgress;
+};
+
+/// Performs the request on the calling thread, without calling its callback.
+/// Only http and https are fetched, also after a redirect, and the server's certificate and host name
+/// are always verified. A stop request ends the transfer at once as a failure.
+HttpResponse performTransfer(HttpRequest request, const TransferOptions& options = {},
+                             std::stop_token stop = {});
+
+}  // namespace engine
