@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Program.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Device;
+class RenderTarget;
+
+enum class Blend {
+    Normal,    ///< Premultiplied alpha.
+    Straight,  ///< For an effect whose output is not premultiplied.
+    Additive,
+};
+
+/// What triangles are painted with. Consecutive triangles of one material are one draw call.
+struct Material {
+    Texture* texture = nullptr;  ///< Null paints the plain vertex colour.
+    Effect* effect = nullptr;
+    Blend blend = Blend::Normal;
+
+    bool operator==(const Material&) const = default;
+};
+
+struct Vertex {
+    Point position = {};
+    Point uv = {};
+    Color color = {};
+};
+
+/// Where and in which tint a node draws: its own space mapped to the scene's, and its shown colour and
+/// opacity.
+struct DrawState {
+    Transform transform = {};
+    Color tint = {};
+};
+
+/// The surface being drawn on: which part of the scene fills which of its pixels.
+struct Canvas {
+    Rect area = {};
+    Rect viewport = {};
+    RenderTarget* target = nullptr;  ///< Null for the window.
+};
+
+/// Collects what nodes draw into as few draw calls as their order allows.
+class Renderer {
+public:
+    using Drawing = std::function<void()>;
+
+    explicit Renderer(std::unique_ptr<Device> device);
+    ~Renderer();
+
+    /// Fills `rect` of the node's space with the part `uv` of the texture, (uv.x, uv.y) at the top left.
+    void drawQuad(const Material& material, const DrawState& state, const Rect& rect,
+                  const Rect& uv = {0, 0, 1, 1});
+    /// Draws one triangle for every three vertices, given in the node's space.
+    void drawTriangles(const Material& material, const DrawState& state, std::span<const Vertex> vertices);
+
+    /// Lets `content` show only inside a rectangle of the scene.
+    void clipped(const Rect& area, const Drawing& content);
+    /// Lets `content` show only where `mask` paints an alpha above the threshold.
+    void masked(const Drawing& mask, float alphaThreshold, const Drawing& content);
+    /// Directs `content` to a canvas, which is cleared first when a colour is given. Calls may nest.
+    void paint(const Canvas& canvas, const Color* clearColor, const Drawing& content);
+
+    /// Pixels of the canvas to one design unit.
+    float pixelsPerUnit() const;
+    /// The part of the scene that can be seen at present; what lies outside need not be drawn.
+    const Rect& visibleArea() const { return _pass.clip; }
+    /// The draw calls since the renderer was made.
+    long drawCalls() const { return _drawCalls; }
+
+    /// Null when the sources do not compile. See `Program` for what they are given.
+    Program* compile(const char* vertexSource, const char* fragmentSource);
+    /// The program kept under a name, compiled on first use.
+    Program* namedProgram(const std::string& name, const char* fragmentSource,
+                          const char* vertexSource = Program::kStandardVertexSource);
+
+    Device& device() { return *_device; }
+
+private:
+    struct Pass {
+        Canvas canvas;
+        Rect clip;
+        int maskDepth = 0;
+    };
+
+    void use(const Material& material);
+    void flush();
+    void applyPass();
+
+    std::unique_ptr<Device> _device;
+    Pass _pass;
+    Material _material;
+    Ref<Texture> _heldTexture;
+    Ref<Effect> _heldEffect;
+    std::vector<Vertex> _vertices;
+    long _drawCalls = 0;
+    std::map<std::string, Ref<Program>> _programs;
+};
+
+}  // namespace engine
