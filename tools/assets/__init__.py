@@ -1,0 +1,1 @@
+"""Turns the hand-written sources under assets/ into the files that the game loads."""

@@ -1,0 +1,14 @@
+"""The sheet that holds every frame but the flags."""
+
+from pathlib import Path
+
+from . import atlas, drawing
+
+SHEET_WIDTH = 4096
+
+
+def build(source: Path, output: Path) -> None:
+    """Writes image/main_img.plist. A frame has the name of its drawing's file, and its size in design units."""
+    drawings = drawing.read_folder(source / "frames")
+    frames = drawing.render_all(source, drawings, drawing.SCALE)
+    atlas.write_sheet(output / "image/main_img.plist", frames, SHEET_WIDTH)
