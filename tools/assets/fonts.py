@@ -20,14 +20,14 @@ class Style(NamedTuple):
     size: int
     line_height: int
     lift: int  # how far the middle of a digit is above the middle of the line; the screens allow for it
-    outline: int
+    outline: float
 
 
 STYLES = {
     # Three digits fit on a stone.
-    "font1": Style(size=60, line_height=96, lift=13, outline=2),
+    "font1": Style(size=60, line_height=96, lift=13, outline=1.5),
     # Two digits fit between the board's edge and its first line.
-    "font_helvetica": Style(size=52, line_height=68, lift=5, outline=0),
+    "font_helvetica": Style(size=50, line_height=68, lift=5, outline=0),
 }
 
 
@@ -48,7 +48,7 @@ def build(_source: Path, output: Path) -> None:
 
 def _write_font(file: Path, style: Style) -> None:
     face = ImageFont.truetype(TYPEFACE, style.size * SCALE)
-    glyphs = {character: _draw_glyph(face, character, style.outline * SCALE) for character in CHARACTERS}
+    glyphs = {character: _draw_glyph(face, character, round(style.outline * SCALE)) for character in CHARACTERS}
     page, boxes = atlas.pack({character: glyph.image for character, glyph in glyphs.items()}, PAGE_WIDTH)
     page_file = file.with_suffix(".png")
     save(page, page_file)

@@ -19,10 +19,10 @@ class Timber(NamedTuple):
 
 
 TIMBERS = {
-    "kaya": Timber((600, 600), (226, 188, 122), (188, 140, 78), rings=58, figure=1.1, seed=7),
-    "oak": Timber((1280, 150), (200, 146, 86), (158, 106, 56), rings=13, figure=1.3, seed=3),
+    "kaya": Timber((600, 600), (222, 188, 122), (192, 148, 84), rings=76, figure=0.6, seed=12),
+    "oak": Timber((1280, 150), (200, 146, 86), (158, 106, 56), rings=13, figure=0.9, seed=3),
     "maple": Timber((800, 200), (255, 243, 216), (224, 194, 150), rings=13, figure=1.4, seed=11),
-    "walnut": Timber((300, 210), (104, 66, 38), (62, 36, 20), rings=14, figure=0.8, seed=5),
+    "cherry": Timber((800, 200), (244, 186, 164), (204, 138, 116), rings=15, figure=0.9, seed=5),
 }
 
 
@@ -35,7 +35,7 @@ def plank(name: str) -> Image.Image:
     noise = functools.partial(_noise, np.random.RandomState(timber.seed), timber.size)
 
     across = np.linspace(0, timber.rings, breadth)[:, np.newaxis]
-    lean_years = 0.9 * noise(2, int(timber.rings / 3.5))
+    lean_years = 0.75 * noise(1, int(timber.rings / 3.5))
     age = across + lean_years + timber.figure * (noise(3, 3) + 0.2 * noise(7, 9))
     season = age % 1
     # Wood darkens slowly through the year and turns pale at once in spring.
