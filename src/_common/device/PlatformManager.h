@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "_common/Singleton.h"
+
+/// The door to the device and the application's Java side. When a Java method is missing, its
+/// operation does nothing and answers false, zero or an empty text unless it says otherwise.
+/// Main thread only, except where noted.
+class PlatformManager : public Singleton<PlatformManager> {
+public:
+    using Callback = std::function<void()>;
+    using AlertHook = std::function<void(const std::string& message, Callback onOk)>;
+
+    /// The Java class that answers.
+    static constexpr const char* kHelperClass = "com/zumbra/zumbraSDK/KarvelHelperEx";
+
+    PlatformManager();
+
+    // Identity. Any thread.
+
+    std::string getAppEncKey() const;
+    /// The id of this installation, made and stored on first use.
+    std::string getInstalledUID();
+    /// The device passphrase.
+    std::string getInstalledEncID() { return getAppEncKey() + getInstalledUID(); }
+
+    // Device and application.
+
+    /// "en" when the device does not say.
+    std::string getDeviceCountryCode() const;
+    std::string getDeviceLanguageCode() const;
+    /// Hours ahead of UTC.
+    float getDeviceTimeZone() const;
+    std::string getDeviceModel() const;
+    std::string getDeviceOSVersion() const;
+    std::string getDeviceOSName() const { return "android"; }
+    std::string getDeviceOSNameCode() const { return "A"; }
+    std::string getMacAddress() const;
+    std::string getDeviceUDID() const { return getMacAddress(); }
+    bool isIPad() const { return false; }
+    bool isRetinaDevice() const { return false; }
+
+    /// "1.0" when the method is missing.
+    std::string getAppVersion() const;
+    std::string getAppDisplayName() const;
+    std::string getAppBundleID() const;
+    std::string getHttpUserAgent();
+    bool isAppInstalled(const std::string& packageName) const;
+    bool chkAppInstallAndAddMyAppID(const std::string&) const { return false; }
+    void clearAppInstallAppD() const {}
+
+    /// Any thread.
+    void setApkExpansionFilePath(std::string path);
+    std::string getApkExpansionFilePath() const;
+
+    // Screen.
+
+    void setKeepScreenOn(bool keepOn) const;
+    void setPortraitOnDevice(bool portrait);
+    /// The orientation in which the view is laid out.
+    bool isPortraitOnDevice() const { return _bPortrait; }
+    /// The orientation that the device reports.
+    bool getPortraitOnDevice() const;
+    bool getLandscapeOnDevice() const { return !getPortraitOnDevice(); }
+    void setOrientationPortraitEventListener(std::function<void(bool portrait)> listener);
+    void clearOrientationPortraitEventListener() { _orientationListener = nullptr; }
+
+    // Network.
+
+    bool isNetworkAvailable() const;
+    bool isNetworkReachability3G() const;
+    void setNetworkChangedCallback(Callback callback);
+    void removeNetworkChangedCallback();
+    void performChangedNetworkState() const;
+    /// Has performChangedNetworkState() run on the main thread. Any thread.
+    static void onNetworkStatusChanged();
+
+    // Links.
+
+    void runURL(const std::string& url) const;
+    /// Opens an application's store page, or for an empty id the publisher's.
+    void runAppStore(const std::string& appId) const;
+    void sendReviewApp() const;
+    void sendAppUpdate() const { sendReviewApp(); }
+
+    // Other services.
+
+    void playVibration(int milliseconds) const;
+    void setBadgeIconCount(int count) const;
+    /// The last two numbers go to the Java side as they are.
+    void setLocalNotification(int id, const std::string& text, int first, int second) const;
+    void clearLocalNotification(int id, const std::string& text, int first, int second) const;
+    void clearAllLocalNotification() const;
+    void runSystemGC() const;
+
+    // Hooks that the game installs.
+
+    void setAlertHook(AlertHook hook) { _alertHook = std::move(hook); }
+    /// Shows a message through the alert hook; false when there is none.
+    bool showAlert(const std::string& message, Callback onOk = {}) const;
+    void setTelCallingEvent(Callback hook) { _telCallingHook = std::move(hook); }
+
+private:
+    bool _bPortrait = true;
+    std::function<void(bool)> _orientationListener;
+    std::string _strHttpUserAgent;
+    AlertHook _alertHook;
+    Callback _networkChangedCallback;
+    Callback _telCallingHook;
+
+    mutable std::mutex _mutex;  ///< Guards the two below.
+    std::string _strInstalledUID;
+    std::string _strExpansionFilePath;
+};

@@ -1,0 +1,76 @@
+#include "_common/storage/dbBaseClass.h"
+
+#include <sqlite3.h>
+
+#include "_common/text/StrUtil.h"
+
+namespace {
+
+constexpr std::string_view kStoredQuote = "[QUATO]";
+
+}  // namespace
+
+// The second form of close waits for statements that outlive the connection instead of leaking it.
+dbBaseClass::dbBaseClass() : _pDb(nullptr, sqlite3_close_v2) {}
+
+bool dbBaseClass::open(const char* path) {
+    close();
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(path, &connection);
+    _pDb.reset(connection);
+    if (result != SQLITE_OK) close();
+    return isOpen();
+}
+
+int dbBaseClass::close() {
+    _pDb.reset();
+    return 0;
+}
+
+bool dbBaseClass::execute(const char* sql, bool) {
+    return isOpen() && sqlite3_exec(_pDb.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int dbBaseClass::changedRows() const {
+    return isOpen() ? sqlite3_changes(_pDb.get()) : 0;
+}
+
+std::int64_t dbBaseClass::lastInsertedRow() const {
+    return isOpen() ? sqlite3_last_insert_rowid(_pDb.get()) : 0;
+}
+
+bool dbBaseClass::compactDatabase() {
+    execute("PRAGMA auto_vacuum = 1");
+    return execute("VACUUM");
+}
+
+std::string dbBaseClass::textEncoding(std::string_view text) {
+    return StrUtil::ReplaceString(text, "'", kStoredQuote);
+}
+
+std::string dbBaseClass::textDecoding(std::string_view text) {
+    return StrUtil::ReplaceString(text, kStoredQuote, "'");
+}
+
+std::string dbBaseClass::getDecTextFromStmt(const dbStatement& statement, int column) {
+    return textDecoding(statement.text(column));
+}
+
+dbStatement dbBaseClass::prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    if (isOpen()) sqlite3_prepare_v2(_pDb.get(), sql, -1, &statement, nullptr);
+    return dbStatement(statement);
+}
+
+dbTransaction::dbTransaction(dbBaseClass& database)
+    : _database(database), _bOpen(database.execute("BEGIN")) {}
+
+dbTransaction::~dbTransaction() {
+    if (_bOpen) _database.execute("ROLLBACK");
+}
+
+bool dbTransaction::commit() {
+    if (!_bOpen || !_database.execute("COMMIT")) return false;
+    _bOpen = false;
+    return true;
+}
