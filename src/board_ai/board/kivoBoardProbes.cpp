@@ -1,0 +1,80 @@
+// Hypothetical stones, and the questions about one line that the threat analysis asks with them.
+
+#include <cassert>
+
+#include "board_ai/board/TestStones.h"
+#include "board_ai/board/kivoBoard.h"
+
+using namespace KIVO;
+
+namespace {
+
+/// Visits the vacant cells on both sides of a point, up to `reach` away, passing over the colour's stones. A
+/// side ends at the other colour, at the edge and after `gapLimit` vacant cells in a row.
+template <class Visit>
+void forEachVacantAlong(const kivoBoard& board, POS pos, TDOLTYPE colour, TDIRTYPE dir, int reach,
+                        int gapLimit, Visit visit) {
+    for (int sign : {1, -1}) {
+        int gap = 0;
+        for (int distance = 1; distance <= reach; ++distance) {
+            const POS cell = pos.moved(dir, sign * distance);
+            if (board.getDol(cell) == colour) {
+                gap = 0;
+                continue;
+            }
+            if (!board.isVacant(cell) || ++gap > gapLimit) break;
+            visit(cell);
+        }
+    }
+}
+
+}  // namespace
+
+bool kivoBoard::isTestPutDol(POS pos, TDOLTYPE colour) const {
+    if (pos.isInvalid()) return false;
+    if (colour == DOL_BLACK) return getDol(pos) == DOL_EMPTY;
+    return colour != DOL_WHITE || isVacant(pos);
+}
+
+void kivoBoard::testPutDol(POS pos, TDOLTYPE colour) {
+    assert(_nTestCells < MAX_TEST_CELLS);
+    if (pos.isInvalid()) return;
+    _testCells[_nTestCells++] = {static_cast<std::uint8_t>(pos.code()), _cells[pos.code()]};
+    setCell(pos, colour);
+}
+
+void kivoBoard::testPutDolClear(int keep) {
+    while (_nTestCells > keep) {
+        const TestCell& cell = _testCells[--_nTestCells];
+        setCell(POS::fromCode(cell.code), static_cast<TDOLTYPE>(cell.replaced));
+    }
+}
+
+PointSet kivoBoard::get4CAttackPosList(POS pos, TDOLTYPE colour, TDIRTYPE dir) {
+    PointSet points;
+    const TestStones first(*this, colour, {pos});
+    forEachVacantAlong(*this, pos, colour, dir, 4, 3, [&](POS cell) {
+        TestStones second(*this);
+        second.tryPut(colour, {cell});
+        if (evaluate::calcCount(colour, *this, pos, dir).closed(4) > 0) points.insert(cell);
+    });
+    return points;
+}
+
+PointSet kivoBoard::get3ODepensPosList(POS pos, TDOLTYPE colour, TDIRTYPE dir) const {
+    PointSet points;
+    forEachVacantAlong(*this, pos, colour, dir, BoardLines::REACH, 1, [&](POS cell) { points.insert(cell); });
+    return points;
+}
+
+bool kivoBoard::is3OWithSpace(POS pos, TDOLTYPE colour, TDIRTYPE dir, POS& gap) const {
+    const auto runTowards = [&](int sign) {
+        int length = 0;
+        while (length < BoardLines::REACH && getDol(pos.moved(dir, sign * (length + 1))) == colour) ++length;
+        return length;
+    };
+    const int ahead = runTowards(1);
+    if (runTowards(-1) + 1 + ahead >= 3) return false;
+    gap = pos.moved(dir, getDol(pos.moved(dir, ahead + 2)) == colour ? ahead + 1 : -1);
+    return true;
+}

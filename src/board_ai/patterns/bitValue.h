@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "board_ai/patterns/LineShape.h"
+
+/// The cells that one colour can use around a point on one line: 1 for its stone and for the point itself, 0
+/// for a vacant cell. Indexes count from the farthest cell on the minus side.
+class bitValue {
+public:
+    /// Adds a cell on the minus side.
+    void setL(bool stone) {
+        _nBits |= unsigned{stone} << _nCount++;
+        ++_nCentre;
+    }
+
+    /// Adds a cell on the plus side.
+    void setR(bool stone) {
+        _nBits = _nBits << 1 | unsigned{stone};
+        ++_nCount;
+    }
+
+    int size() const { return _nCount; }
+    /// The index of the analysed point.
+    int centre() const { return _nCentre; }
+    bool exists(int index) const { return index >= 0 && index < _nCount; }
+    bool isStone(int index) const { return exists(index) && (_nBits >> (_nCount - 1 - index) & 1); }
+
+    /// The number of vacant cells directly before an index, and from an index on.
+    int getLeftZeroCnt(int index) const;
+    int getRightZeroCnt(int index) const;
+
+    /// Finds the leftmost window that contains the analysed point and reads as `cells`, such as "11_1".
+    bool findPartten(std::string_view cells, int& start) const;
+
+    /// The cells of one side under a leading 1 that tells their number: below 64 for up to five cells.
+    unsigned leftCode() const { return 1u << _nCentre | _nBits >> (_nCount - _nCentre); }
+    unsigned rightCode() const {
+        const unsigned lead = 1u << (_nCount - _nCentre - 1);
+        return lead | (_nBits & (lead - 1));
+    }
+
+    /// The shape as far as the line alone decides it. The board may still find a solid black three closed.
+    KIVO::LineShape getPattern(KIVO::TDOLTYPE colour) const;
+
+private:
+    unsigned _nBits = 1;
+    int _nCount = 1;
+    int _nCentre = 0;
+};
