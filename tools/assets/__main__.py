@@ -35,10 +35,10 @@ def build(source: Path, output: Path) -> None:
 
 
 def main() -> None:
-    parser = argparse.ArgumentParser(prog="assets", description="Builds the game's pictures, fonts, sounds and texts.")
+    parser = argparse.ArgumentParser(prog="assets", description="Builds the game's resources.")
     parser.add_argument("source", type=Path, help="the folder of hand-written sources")
     parser.add_argument("output", type=Path, help="the folder that the game loads its resources from")
-    parser.add_argument("--contact-sheet", type=Path, metavar="PNG", help="only draw the frames in OUTPUT, with names")
+    parser.add_argument("--contact-sheet", type=Path, metavar="PNG", help="only draw the frames in OUTPUT")
     options = parser.parse_args()
     try:
         if options.contact_sheet:

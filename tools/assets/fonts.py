@@ -48,7 +48,8 @@ def build(_source: Path, output: Path) -> None:
 
 def _write_font(file: Path, style: Style) -> None:
     face = ImageFont.truetype(TYPEFACE, style.size * SCALE)
-    glyphs = {character: _draw_glyph(face, character, round(style.outline * SCALE)) for character in CHARACTERS}
+    outline = round(style.outline * SCALE)
+    glyphs = {character: _draw_glyph(face, character, outline) for character in CHARACTERS}
     page, boxes = atlas.pack({character: glyph.image for character, glyph in glyphs.items()}, PAGE_WIDTH)
     page_file = file.with_suffix(".png")
     save(page, page_file)

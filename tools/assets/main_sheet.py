@@ -8,7 +8,7 @@ SHEET_WIDTH = 4096
 
 
 def build(source: Path, output: Path) -> None:
-    """Writes image/main_img.plist. A frame has the name of its drawing's file, and its size in design units."""
+    """Writes image/main_img.plist. A frame has the name and the size of its drawing."""
     drawings = drawing.read_folder(source / "frames")
     frames = drawing.render_all(source, drawings, drawing.SCALE)
     atlas.write_sheet(output / "image/main_img.plist", frames, SHEET_WIDTH)
