@@ -14,7 +14,7 @@ MAX_SIDE = 4096
 
 # Every picture's edge is repeated this far outwards, and cells start on multiples of it, so that
 # neighbours do not bleed into each other in the first mipmap levels.
-GUTTER = 8
+GUTTER = 4
 
 
 class Box(NamedTuple):
