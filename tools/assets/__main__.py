@@ -7,7 +7,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from . import contact_sheet, flags, fonts, main_sheet, pictures
+from . import contact_sheet, flags, fonts, main_sheet, pictures, sounds, texts
 
 
 def copy_data(source: Path, output: Path) -> None:
@@ -22,6 +22,8 @@ STEPS = (
     flags.build,
     fonts.build,
     pictures.build,
+    sounds.build,
+    texts.build,
     copy_data,
 )
 
