@@ -1,5 +1,6 @@
 """The sheets and fonts are whole and can be made again. KIVO_RESOURCES names the built folder."""
 
+import itertools
 import os
 import re
 import tempfile
@@ -41,6 +42,12 @@ class Drawings(unittest.TestCase):
         for sheet in ("main_img", "flag_img"):
             for name, frame in atlas.read_sheet(RESOURCES / f"image/{sheet}.plist").items():
                 self.assertGreater(np.mean(np.asarray(frame)[..., 3] > 0), 0.08, name)
+
+    def test_the_57_avatars_differ_at_a_glance(self):
+        frames = atlas.read_sheet(RESOURCES / "image/main_img.plist")
+        glances = {n: np.asarray(frames[f"char_{n:02}"].resize((16, 16)), float) for n in range(1, 58)}
+        for one, other in itertools.combinations(glances, 2):
+            self.assertGreater(np.abs(glances[one] - glances[other]).mean(), 12, (one, other))
 
     def test_building_again_gives_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as output:

@@ -33,7 +33,7 @@ class Sounds(unittest.TestCase):
                 sound = samples(wav.readframes(wav.getnframes()), wav.getnchannels())
                 self.assertLess(sound.shape[1] / RATE, 3.5)
                 self.assertLess(peak(sound), -1)
-                self.assertAlmostEqual(loudness(sound), -20, delta=5)
+                self.assertAlmostEqual(loudness(sound), -22, delta=5)
                 self.assertLess(np.abs(sound[:, [0, -1]]).max(), 0.001)
 
     def test_music_is_long_and_loops_without_a_click(self):

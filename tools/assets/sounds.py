@@ -11,7 +11,7 @@ import numpy as np
 from .synthesis import RATE, Instrument, Part, perform, reverberate
 
 # In decibels of full scale. The ceiling leaves room for the music under an effect.
-EFFECT_LOUDNESS = -16
+EFFECT_LOUDNESS = -18
 CEILING = -2
 
 # The ear sums up about this long, so that a short click needs a higher peak than a chord.
