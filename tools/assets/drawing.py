@@ -1,6 +1,7 @@
 """Rasterises SVG drawings."""
 
 import io
+import os
 import re
 import subprocess
 import tempfile
@@ -60,5 +61,8 @@ def _check_references(name: str, text: str, kit: str) -> None:
 
 def _render(file: Path, text: str, scale: int) -> Image.Image:
     file.write_text(text, encoding="utf-8")
-    png = subprocess.run(["rsvg-convert", f"--zoom={scale}", file], stdout=subprocess.PIPE, check=True).stdout
+    # Drawings are rendered side by side already; more threads for each one's filters only contend.
+    environment = os.environ | {"RAYON_NUM_THREADS": "1"}
+    command = ["rsvg-convert", f"--zoom={scale}", file]
+    png = subprocess.run(command, stdout=subprocess.PIPE, env=environment, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
