@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "_common/crypto/Cipher.h"
+#include "_common/crypto/Rijndael.h"
 #include "_common/text/NumberText.h"
 #include "_common/text/StrUtil.h"
 #include "engine/core/StoredSettings.h"
@@ -12,7 +13,14 @@ namespace {
 std::string storedText(const std::string& key) {
     constexpr std::string_view kNothing = ZumbraUserDefaultManager::NOTHING_VAL;
     const std::string stored = engine::StoredSettings::instance().get(AESEncryptWithDevice(key), kNothing);
-    return stored == kNothing ? std::string() : AESDecrypt(AESDecryptWithDevice(stored), key);
+    if (stored == kNothing) return {};
+
+    // Damage or another installation's key deciphers to noise rather than to nothing, and noise is not
+    // the whole blocks of hexadecimal digits that the inner layer consists of.
+    const std::string inner = AESDecryptWithDevice(stored);
+    const bool isIntact = inner.size() % (2 * kRijndaelBlockSize) == 0 &&
+                          inner.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return isIntact ? AESDecrypt(inner, key) : std::string();
 }
 
 template <class Value>
