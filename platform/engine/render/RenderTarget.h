@@ -23,6 +23,9 @@ public:
     void paint(Renderer& renderer, std::optional<Color> clearColor, const Renderer::Drawing& content);
     Bitmap read(Renderer& renderer);
 
+    /// The canvas that covers this target.
+    Canvas canvas();
+
     /// For the renderer: makes this the framebuffer.
     void bind();
 

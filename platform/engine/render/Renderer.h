@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ struct Canvas {
     RenderTarget* target = nullptr;  ///< Null for the window.
 };
 
+/// What limits drawing at one moment.
+struct Pass {
+    enum class Masking { Obey, Add, Remove };
+
+    Canvas canvas = {};
+    Rect clip = {};
+    /// The number of masks that a pixel must lie in.
+    int maskDepth = 0;
+    /// Unless it is `Obey`, drawing changes the masks and paints nothing.
+    Masking masking = Masking::Obey;
+    float alphaThreshold = 0;
+};
+
 /// Collects what nodes draw into as few draw calls as their order allows.
 class Renderer {
 public:
@@ -71,7 +85,7 @@ public:
     /// Lets `content` show only where `mask` paints an alpha above the threshold.
     void masked(const Drawing& mask, float alphaThreshold, const Drawing& content);
     /// Directs `content` to a canvas, which is cleared first when a colour is given. Calls may nest.
-    void paint(const Canvas& canvas, const Color* clearColor, const Drawing& content);
+    void paint(const Canvas& canvas, std::optional<Color> clearColor, const Drawing& content);
 
     /// Pixels of the canvas to one design unit.
     float pixelsPerUnit() const;
@@ -89,19 +103,16 @@ public:
     Device& device() { return *_device; }
 
 private:
-    struct Pass {
-        Canvas canvas;
-        Rect clip;
-        int maskDepth = 0;
-    };
+    
 
     void use(const Material& material);
     void flush();
-    void applyPass();
+    void within(const Pass& pass, const Drawing& content);
 
     std::unique_ptr<Device> _device;
     Pass _pass;
     Material _material;
+    // The batch may outlast the node that drew with these.
     Ref<Texture> _heldTexture;
     Ref<Effect> _heldEffect;
     std::vector<Vertex> _vertices;

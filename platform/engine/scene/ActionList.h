@@ -18,15 +18,20 @@ public:
     bool contains(std::string_view key) const;
     bool isEmpty() const { return _entries.empty(); }
 
-    /// Advances the actions that were started before the frame numbered `frame` began.
-    void advance(float seconds, long frame);
+    /// Marks the present actions as the ones that `advance` moves: one started later in the frame has not
+    /// lived through that frame's time.
+    void beginFrame();
+    void advance(float seconds);
 
 private:
     struct Entry {
         Ref<Action> action;
         std::string key;
-        long startFrame;
+        bool due = false;
     };
+
+    template <class Predicate>
+    void stopIf(Predicate matches);
 
     std::vector<Entry> _entries;
 };

@@ -76,7 +76,7 @@ private:
     void advanceTransition(float seconds);
     void dismiss(Ref<Scene>& scene);
     void tickNodes(float seconds);
-    void drawStage();
+    void drawStage(const Canvas& canvas);
     std::vector<Node*> inputRoots() const;
 
     View _view;

@@ -20,6 +20,8 @@ public:
     void touchMove(int id, Point position);
     void touchUp(int id, Point position);
     void cancelTouches();
+    /// Cancels the touches of receivers that have left the stage, and lets go of those.
+    void dropAbsentReceivers();
     void wheel(const Wheel& wheel);
     void backKey();
 
@@ -43,7 +45,12 @@ private:
         std::vector<Ref<Node>> receivers;
     };
 
+    using Handler = void (Node::*)(const Touch&);
+
+    std::vector<Node*> shownNodes() const;
+    void deliver(const Finger& finger, Handler handler);
     void cancel(int id);
+    void dropReceiver(int id, const Node* node);
     bool isReceiver(int id, const Node* node) const;
 
     std::function<std::vector<Node*>()> _roots;

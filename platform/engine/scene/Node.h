@@ -130,6 +130,8 @@ public:
     void setColor(Color color) { _tint = color.withAlpha(_tint.a); }
     int opacity() const { return _tint.a; }
     void setOpacity(int opacity) { _tint = _tint.withAlpha(opacity); }
+    /// Appends this node and those below it, as far as they are visible, from front to back.
+    void collectVisible(std::vector<Node*>& nodes);
     /// Lets the children take on this node's colour, or opacity, besides their own. Off at first.
     void setCascadesColor(bool on) { _cascadesColor = on; }
     void setCascadesOpacity(bool on) { _cascadesOpacity = on; }
@@ -203,11 +205,12 @@ private:
     void apply(const Placement& placement);
     void attach(Node* child, int z);
     void insertInOrder(Ref<Node> child);
+    Ref<Node> takeChild(Node* child);
     void enterStage();
     void exitStage();
     void stopEverything();
     void collectActive(std::vector<Ref<Node>>& active);
-    void tick(float seconds, long frame);
+    void tick(float seconds);
 
     Node* _parent = nullptr;
     std::vector<Ref<Node>> _children;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ public:
     /// Adds a node to the running scene (an empty one is started if need be), runs a frame and returns it.
     template <class T>
     T* show(T* node) {
+        const engine::Ref<T> held = node;
         scene().add(node);
         frame();
         return node;
@@ -109,3 +111,10 @@ private:
     engine::Application* _application = nullptr;
     std::map<int, engine::Point> _fingers;
 };
+
+// Readable values in the messages of failed expectations.
+namespace engine {
+void PrintTo(Point point, std::ostream* out);
+void PrintTo(Size size, std::ostream* out);
+void PrintTo(Color color, std::ostream* out);
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/render/Device.h"
+
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kMaskFragmentSource = R"(
+uniform sampler2D uTexture;
+uniform float uThreshold;
+varying vec2 vTexCoord;
+varying vec4 vTint;
+void main() {
+    if (texture2D(uTexture, vTexCoord).a * vTint.a <= uThreshold) discard;
+    gl_FragColor = vec4(0.0);
+}
+)";
+
+constexpr Rect kClipSpace{-1, -1, 2, 2};
+constexpr GLuint kAllStencilBits = 0xFF;
+
+/// Maps the canvas's area onto `to`. A target is drawn upside down, which puts its top row first in memory.
+Transform mapping(const Canvas& canvas, Rect to) {
+    if (canvas.target) to = {to.x, to.top(), to.width, -to.height};
+    Transform map{{to.width / canvas.area.width, 0}, {0, to.height / canvas.area.height}};
+    map.origin = to.origin() - map.applyToVector(canvas.area.origin());
+    return map;
+}
+
+void setProjection(Program& program, const Canvas& canvas) {
+    const Transform t = mapping(canvas, kClipSpace);
+    const std::array<GLfloat, 9> columns{t.xAxis.x, t.xAxis.y, 0, t.yAxis.x, t.yAxis.y, 0, t.origin.x, t.origin.y, 1};
+    glUniformMatrix3fv(program.uniformLocation("uProjection"), 1, GL_FALSE, columns.data());
+}
+
+void setClip(const Pass& pass) {
+    const Rect pixels = mapping(pass.canvas, pass.canvas.viewport).apply(pass.clip);
+    const GLint left = std::lround(pixels.x);
+    const GLint bottom = std::lround(pixels.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::lround(pixels.right()) - left, std::lround(pixels.top()) - bottom);
+}
+
+void setMasking(const Pass& pass) {
+    const bool paints = pass.masking == Pass::Masking::Obey;
+    glColorMask(paints, paints, paints, paints);
+    if (paints && pass.maskDepth == 0) return glDisable(GL_STENCIL_TEST);
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, pass.maskDepth, kAllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : pass.masking == Pass::Masking::Add ? GL_INCR : GL_DECR);
+}
+
+void setBlend(Blend blend) {
+    glBlendFuncSeparate(blend == Blend::Straight ? GL_SRC_ALPHA : GL_ONE,
+                        blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void describeAttribute(Program::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+GpuHandle createVertexBuffer() {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    describeAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(Program::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describeAttribute(Program::kTint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    return {name, [](unsigned doomed) { glDeleteBuffers(1, &doomed); }};
+}
+
+}  // namespace
+
+void Device::prepare() {
+    if (_plainProgram) return;
+    if (!_window) _window = GlWindow::offscreen();
+    _plainProgram = Program::link(Program::kStandardVertexSource, Program::kStandardFragmentSource);
+    _maskProgram = Program::link(Program::kStandardVertexSource, kMaskFragmentSource);
+    if (!_plainProgram || !_maskProgram) throw std::runtime_error("the graphics driver cannot compile shaders");
+    _white = Texture::create(Bitmap::filled(1, 1, kWhite), 1, Sampling::Nearest);
+    _vertexBuffer = createVertexBuffer();
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+void Device::bind(const Canvas& canvas) {
+    prepare();
+    if (canvas.target) {
+        canvas.target->bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(canvas.viewport.x, canvas.viewport.y, canvas.viewport.width, canvas.viewport.height);
+}
+
+void Device::clear(const Canvas& canvas, Color color) {
+    bind(canvas);
+    const Color stored = color.premultiplied();
+    constexpr float kFull = kOpaque;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(stored.r / kFull, stored.g / kFull, stored.b / kFull, stored.a / kFull);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+Program& Device::useProgram(const Pass& pass, const Material& material) {
+    if (pass.masking != Pass::Masking::Obey) {
+        _maskProgram->use();
+        glUniform1f(_maskProgram->uniformLocation("uThreshold"), pass.alphaThreshold);
+        return *_maskProgram;
+    }
+    Program& program = material.effect ? material.effect->program() : *_plainProgram;
+    program.use();
+    if (material.effect) material.effect->upload();
+    return program;
+}
+
+void Device::draw(const Pass& pass, const Material& material, std::span<const Vertex> vertices) {
+    bind(pass.canvas);
+    setClip(pass);
+    setMasking(pass);
+    setBlend(material.blend);
+    setProjection(useProgram(pass, material), pass.canvas);
+    (material.texture ? material.texture : _white.get())->bind();
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, vertices.size());
+}
+
+Bitmap Device::read(const Canvas& canvas) {
+    bind(canvas);
+    Bitmap bitmap = Bitmap::filled(canvas.viewport.width, canvas.viewport.height, kTransparent);
+    glReadPixels(canvas.viewport.x, canvas.viewport.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    return bitmap;
+}
+
+}  // namespace engine

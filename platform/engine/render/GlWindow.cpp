@@ -1,0 +1,106 @@
+#include "engine/render/GlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/render/GpuHandle.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kPhoneShape{640, 1136};
+constexpr Size kSmallestWindow{160, 240};
+/// Leaves room for the title bar and a margin.
+constexpr float kShareOfScreenHeight = 0.9f;
+constexpr int kChannelBits = 8;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Without a display SDL falls back on a driver that shows nothing.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+Size sizeFittingScreen() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kPhoneShape;
+    return kPhoneShape * std::min(screen.h * kShareOfScreenHeight / kPhoneShape.height, screen.w / kPhoneShape.width);
+}
+
+}  // namespace
+
+GlWindow::Video::Video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+}
+
+GlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow() : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {}
+
+GlWindow::~GlWindow() {
+    GpuHandle::forgetContext();
+}
+
+std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, std::optional<Size> size) {
+    // A board game in a window has no business switching off the desktop's effects.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    std::unique_ptr<GlWindow> window(new GlWindow);
+    if (fellBackToNoDisplay()) throw std::runtime_error("cannot open a display: is DISPLAY or WAYLAND_DISPLAY set?");
+    window->create(title, size ? *size : sizeFittingScreen(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);
+    SDL_GL_SetSwapInterval(1);
+    return window;
+}
+
+std::unique_ptr<GlWindow> GlWindow::offscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nothing reads events here, so Ctrl-C must not be turned into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<GlWindow> window(new GlWindow);
+    window->create("", kSmallestWindow, SDL_WINDOW_HIDDEN);
+    return window;
+}
+
+void GlWindow::create(const std::string& title, Size size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, kChannelBits);
+    }
+
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::lround(size.width), std::lround(size.height), flags | SDL_WINDOW_OPENGL));
+    if (!_window) fail("cannot open a window");
+    _context.reset(SDL_GL_CreateContext(handle()));
+    if (!_context) fail("OpenGL ES 2 is not available");
+}
+
+Size GlWindow::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(handle(), &width, &height);
+    return {width, height};
+}
+
+Size GlWindow::pixelSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(handle(), &width, &height);
+    return {width, height};
+}
+
+void GlWindow::present() {
+    SDL_GL_SwapWindow(handle());
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/Pictures.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/MissingResource.h"
+#include "engine/core/PropertyList.h"
+
+namespace engine {
+namespace {
+
+std::optional<Rect> parseRect(const std::string& text) {
+    int x = 0, y = 0, width = 0, height = 0;
+    if (std::sscanf(text.c_str(), " { { %d , %d } , { %d , %d } }", &x, &y, &width, &height) != 4) {
+        return std::nullopt;
+    }
+    return Rect(x, y, width, height);
+}
+
+}  // namespace
+
+Texture* Pictures::texture(const std::string& file) {
+    Texture* found = tryTexture(file);
+    if (!found) reportMissingResource("picture", file);
+    return found;
+}
+
+Texture* Pictures::tryTexture(const std::string& file) {
+    return load(file, file.find("@2x") == std::string::npos ? 1 : 2);
+}
+
+Texture* Pictures::load(const std::string& file, float pixelsPerUnit) {
+    if (Texture* known = findTexture(file)) return known;
+    Bitmap bitmap = Bitmap::load(file);
+    if (bitmap.isEmpty()) return nullptr;
+    return _textures[file] = Texture::create(std::move(bitmap), pixelsPerUnit);
+}
+
+Texture* Pictures::findTexture(const std::string& key) const {
+    const auto found = _textures.find(key);
+    return found == _textures.end() ? nullptr : found->second.get();
+}
+
+Texture* Pictures::addTexture(const std::string& key, Bitmap bitmap) {
+    if (bitmap.isEmpty()) return nullptr;
+    return _textures[key] = Texture::create(std::move(bitmap));
+}
+
+void Pictures::removeTexture(const std::string& key) {
+    _textures.erase(key);
+}
+
+void Pictures::removeTexture(const Texture* texture) {
+    std::erase_if(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+bool Pictures::loadSheet(const std::string& file) {
+    const ValueMap sheet = readPropertyList(file);
+    const ValueMap& metadata = lookUp(sheet, "metadata").asMap();
+    const std::string pictureName = lookUp(metadata, "textureFileName").asString();
+    const float scale = lookUp(metadata, "scale").asFloat();
+
+    const std::string picture = std::filesystem::path(file).replace_filename(pictureName);
+    Texture* texture = pictureName.empty() ? nullptr : load(picture, scale > 0 ? scale : 1);
+    if (!texture) {
+        reportMissingResource("sprite sheet", file);
+        return false;
+    }
+    for (const auto& [name, entry] : lookUp(sheet, "frames").asMap()) {
+        if (const auto rect = parseRect(lookUp(entry.asMap(), "frame").asString())) addFrame(name, {texture, *rect});
+    }
+    return true;
+}
+
+void Pictures::addFrame(const std::string& name, Frame frame) {
+    _frames[name] = std::move(frame);
+}
+
+Frame Pictures::frame(const std::string& name) const {
+    const auto found = _frames.find(name);
+    if (found != _frames.end()) return found->second;
+    reportMissingResource("sprite frame", name);
+    return {};
+}
+
+}  // namespace engine
