@@ -13,6 +13,8 @@ void linkHelperNatives(java::VirtualMachine& machine) {
     };
     link("nativeSetInternalPath", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeSetInternalPath);
     link("nativeSetExternalPath", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeSetExternalPath);
+    link("nativePerformDeviceOrientation",
+         Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativePerformDeviceOrientation);
     link("nativeChangedNetworkState", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeChangedNetworkState);
     link("nativeApkExpansionFilePath", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeApkExpansionFilePath);
 }

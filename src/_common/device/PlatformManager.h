@@ -5,6 +5,7 @@
 #include <string>
 
 #include "_common/Singleton.h"
+#include "engine/render/Geometry.h"
 
 /// The door to the device and the application's Java side. When a Java method is missing, its
 /// operation does nothing and answers false, zero or an empty text unless it says otherwise.
@@ -68,6 +69,18 @@ public:
     void setOrientationPortraitEventListener(std::function<void(bool portrait)> listener);
     void clearOrientationPortraitEventListener() { _orientationListener = nullptr; }
 
+    // The engine's view. Defined in media/PlatformManagerView.cpp, as only that layer has a window.
+
+    /// Chooses the design size for the screen's shape, from `base` up to `max`.
+    void initGLViewSizDynamic(engine::Size base, engine::Size max);
+    /// Lays the view out in the stored orientation, whatever is passed, and tells the listener.
+    void performDeviceOrientation(bool portrait);
+    void setPortraitOnDeviceAndViewReset(bool portrait);
+    /// Saves the screen as "capture.png" in the document folder and reports in a later task.
+    void captureScreen(std::function<void(bool ok, const std::string& path)> done) const;
+    /// Whether the system is old (level 3) or the screen small (level 2); otherwise `level` is left alone.
+    bool isLowLevelDevice(int& level) const;
+
     // Network.
 
     bool isNetworkAvailable() const;
@@ -104,6 +117,12 @@ public:
     void setTelCallingEvent(Callback hook) { _telCallingHook = std::move(hook); }
 
 private:
+    /// False when there is no view.
+    bool layOutView() const;
+
+    // Both as they are in portrait.
+    engine::Size _sFrameSize;
+    engine::Size _sDesignSize;
     bool _bPortrait = true;
     std::function<void(bool)> _orientationListener;
     std::string _strHttpUserAgent;
