@@ -192,6 +192,8 @@ public:
     virtual void render(Renderer& renderer, const DrawState& parentState);
 
 protected:
+    /// Called when the node, or an ancestor, is removed for good, which may be well before its destruction.
+    virtual void onRemoved() {}
     /// Draws the node itself, in its own space.
     virtual void draw(Renderer&, const DrawState&) {}
     /// The state in which this node draws itself.

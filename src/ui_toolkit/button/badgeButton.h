@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui_toolkit/button/spriteButton.h"
+
+class spBadge;
+
+/// A round tool button with a caption plate and, for the tools that use up items, their count.
+class badgeButton : public spriteButton {
+public:
+    enum TBTN_TYPE { UNDO, HINT, RESET, CLEAR, UNDO2, SEARCH, STOP };
+
+    static badgeButton* create(TBTN_TYPE type);
+    virtual bool init(TBTN_TYPE type);
+
+    /// Shows the present item count.
+    void resetBadgeNum();
+    /// Takes effect at the next `resetBadgeNum`.
+    void enableBadge(bool show) { _bShowBadge = show; }
+    /// Sets the rest position, from which the button sinks while pressed.
+    void setPosition(engine::Point position) override;
+
+private:
+    int itemCount() const;
+
+    TBTN_TYPE _nType = UNDO;
+    bool _bShowBadge = true;
+    spBadge* _pBadge = nullptr;
+};
