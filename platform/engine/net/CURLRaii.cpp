@@ -1,11 +1,21 @@
 #include "engine/net/CURLRaii.h"
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
 constexpr int kPollMilliseconds = 1000;
+
+/// This machine's own servers are out of any proxy's reach, whatever the environment says.
+std::string hostsWithoutProxy() {
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
+    const std::string others = listed ? listed : "";
+    return others == "*" ? others : "localhost,127.0.0.1,::1," + others;
+}
 
 }  // namespace
 
@@ -24,8 +34,9 @@ bool CURLRaii::init(const HttpRequest& request, const TransferOptions& options) 
     // libcurl would stop reading at a zero byte and fetch a different address.
     if (request.url.find('\0') != std::string::npos) return check(CURLE_URL_MALFORMAT);
     return setOption(CURLOPT_ERRORBUFFER, _errorText.data()) && setOption(CURLOPT_URL, request.url.c_str()) &&
-           setSafetyRules(options) && setTimeouts(options) && setMethod(request, options) &&
-           setHeaders(request) && setCookies(options.cookieFile);
+           setOption(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && setSafetyRules(options) &&
+           setTimeouts(options) && setMethod(request, options) && setHeaders(request) &&
+           setCookies(options.cookieFile);
 }
 
 bool CURLRaii::setSafetyRules(const TransferOptions& options) {

@@ -70,8 +70,9 @@ private:
 
 HttpResponse performTransfer(HttpRequest request, const TransferOptions& options, std::stop_token stop) {
     HttpResponse response{.request = std::move(request)};
-    response.error = response.request.method == HttpMethod::Unknown ? "The request method is not supported"
-                                                                    : Transfer(response, options).run(stop);
+    response.error = options.methods.contains(response.request.method)
+                         ? Transfer(response, options).run(stop)
+                         : "The request method is not supported";
     response.succeeded = response.error.empty();
     return response;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <stop_token>
 #include <string>
 
@@ -13,15 +14,19 @@ namespace engine {
 
 /// How a request is carried out. The defaults are those of HttpClient.
 struct TransferOptions {
+    static constexpr std::chrono::seconds kConnectTimeout{30};
+    static constexpr std::chrono::seconds kTotalTimeout{60};
     static constexpr std::size_t kMaxBodyInMemory = std::size_t{16} << 20;
     static constexpr std::size_t kMaxBodyInFile = std::size_t{2} << 30;
 
-    std::chrono::milliseconds connectTimeout = std::chrono::seconds(30);
-    std::chrono::milliseconds totalTimeout = std::chrono::seconds(60);
+    std::chrono::milliseconds connectTimeout = kConnectTimeout;
+    std::chrono::milliseconds totalTimeout = kTotalTimeout;
     /// Gives up below this many bytes a second for `lowSpeedTime`; 0 never does.
     long lowSpeedLimit = 0;
     std::chrono::seconds lowSpeedTime{0};
 
+    /// A request with another method fails without being sent.
+    std::set<HttpMethod> methods = {HttpMethod::Get, HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete};
     /// Whether GET and DELETE follow redirects; requests with a body never do.
     bool followRedirects = true;
     /// Statuses from 200 up to this one count as success.

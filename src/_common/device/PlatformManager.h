@@ -98,6 +98,8 @@ public:
     void runAppStore(const std::string& appId) const;
     void sendReviewApp() const;
     void sendAppUpdate() const { sendReviewApp(); }
+    /// The icon address on the store's web page of an application, or empty. Blocks for the request.
+    std::string getAppIconUrl(const std::string& appId) const;
 
     // Other services.
 
