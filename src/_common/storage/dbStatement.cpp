@@ -5,11 +5,14 @@
 dbStatement::dbStatement(sqlite3_stmt* statement) : _pStatement(statement, sqlite3_finalize) {}
 
 bool dbStatement::next() {
-    return *this && !_bBindFailed && sqlite3_step(get()) == SQLITE_ROW;
+    if (failed()) return false;
+    const int result = sqlite3_step(get());
+    _bFailed = result != SQLITE_ROW && result != SQLITE_DONE;
+    return result == SQLITE_ROW;
 }
 
 bool dbStatement::run() {
-    if (!*this || _bBindFailed) return false;
+    if (failed()) return false;
     int result = SQLITE_ROW;
     while (result == SQLITE_ROW) result = sqlite3_step(get());
     reset();
@@ -18,7 +21,7 @@ bool dbStatement::run() {
 
 void dbStatement::reset() {
     sqlite3_reset(get());
-    _bBindFailed = false;
+    _bFailed = false;
 }
 
 int dbStatement::integer(int column) const {
@@ -64,5 +67,5 @@ void dbStatement::bindInteger(int index, std::int64_t value) {
 }
 
 void dbStatement::noteBinding(int result) {
-    _bBindFailed |= result != SQLITE_OK;
+    _bFailed |= result != SQLITE_OK;
 }

@@ -33,6 +33,8 @@ public:
 
     /// Moves to the next row; false at the end and on an error.
     bool next();
+    /// Whether next() has stopped on an error and not at the end.
+    bool failed() const { return !*this || _bFailed; }
     /// Runs the statement to its end and rewinds it; true when it succeeded.
     bool run();
     /// Rewinds the statement, which ends its hold on the database.
@@ -55,5 +57,5 @@ private:
     void noteBinding(int result);
 
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _pStatement;
-    bool _bBindFailed = false;
+    bool _bFailed = false;
 };
