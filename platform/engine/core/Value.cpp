@@ -49,7 +49,9 @@ const ValueMap& Value::asMap() const {
     return map ? *map : kEmpty;
 }
 
-bool Value::operator==(const Value&) const = default;
+bool Value::operator==(const Value& other) const {
+    return _content == other._content;
+}
 
 const Value& lookUp(const ValueMap& map, std::string_view key) {
     static const Value kNull;
