@@ -58,6 +58,7 @@ TEST_F(JvmTest, TheHelperClassReachesItsNatives) {
     platform().setNetworkChangedCallback([&] { ++networkChanges; });
     EXPECT_TRUE(callStatic(kHelper, "nativeSetInternalPath", "/internal"));
     EXPECT_TRUE(callStatic(kHelper, "nativeSetExternalPath", "/usr"));
+    EXPECT_TRUE(callStatic(kHelper, "nativePerformDeviceOrientation", true));
     EXPECT_EQ(networkChanges, 0);
     engine::Scheduler::main().runPosted();
     EXPECT_EQ(networkChanges, 1);

@@ -7,6 +7,7 @@ public final class KarvelHelperEx {
     public static native void nativeSetInternalPath(String path);
     public static native void nativeSetExternalPath(String path);
     public static native void nativeChangedNetworkState();
+    public static native void nativePerformDeviceOrientation(boolean portrait);
     public static native void nativeApkExpansionFilePath(String path);
 
     public static String getDeviceCountryCode() { return "KR"; }
