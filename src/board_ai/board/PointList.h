@@ -40,6 +40,12 @@ public:
         for (KIVO::POS pos : points) push_back(pos);
     }
 
+    static PointList fromCodes(std::string_view codes) {
+        PointList list;
+        list._codes = codes;
+        return list;
+    }
+
     static constexpr char encode(KIVO::POS pos) {
         return pos.isInvalid() ? PASS : static_cast<char>(pos.code());
     }

@@ -64,6 +64,9 @@ public:
 
     KIVO::POS getMove(int index) const { return PointList::decode(_moves[index]); }
     std::vector<KIVO::POS> getMoves() const;
+    PointList getMoveList() const {
+        return PointList::fromCodes({_moves.data(), _moves.data() + getDolCnt()});
+    }
     /// No point on an empty board.
     KIVO::POS getLastPos() const { return getDolCnt() > 0 ? getMove(getDolCnt() - 1) : KIVO::NO_POS; }
     std::string getGiboData() const;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "_common/storage/dbBaseClass.h"
+
+class PathManager;
+
+/// A database of the document folder "data/", opened on first use. One that is missing or damaged reads as
+/// empty.
+class DataFile : public dbBaseClass {
+public:
+    /// Opens the file anew and makes its tables, as is needed after it has been replaced.
+    bool init();
+    /// The same for another file, or ":memory:", which then stays in use. For tools and tests.
+    bool init(const std::string& path);
+
+protected:
+    explicit DataFile(const char* fileName);
+
+    void ensureOpen();
+
+    /// Called with the new connection, and before an old one is closed.
+    virtual bool prepareTables() = 0;
+    virtual void releaseStatements() {}
+
+    /// Held by every operation, since the search thread commits its writes after it has let go of the nodes.
+    std::recursive_mutex _mutex;
+
+private:
+    const PathManager& _paths;
+    const char* _fileName;
+    bool _bInitialized = false;
+};

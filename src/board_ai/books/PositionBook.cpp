@@ -1,0 +1,65 @@
+#include "board_ai/books/PositionBook.h"
+
+BookBlob PositionBook::read(const boardHashData& key) {
+    const auto lock = access();
+    BookBlob blob;
+    if (_select.bind(key.bytes()).next()) {
+        const dbStatement::Blob stored = _select.blob(0);
+        if (stored.size() <= MAX_BLOB_SIZE) blob.assign(stored.begin(), stored.end());
+    }
+    _select.reset();
+    return blob;
+}
+
+bool PositionBook::write(const boardHashData& key, const BookBlob& blob) {
+    const auto lock = access();
+    const bool exists = _select.bind(key.bytes()).next();
+    _select.reset();
+    return (exists ? _update : _insert).bind(dbStatement::Blob(blob), key.bytes()).run();
+}
+
+bool PositionBook::erase(const boardHashData& key) {
+    const auto lock = access();
+    return _remove.bind(key.bytes()).run();
+}
+
+int PositionBook::getRowCount() {
+    const auto lock = access();
+    dbStatement rows = query(_schema.count);
+    return rows.next() ? rows.integer(0) : 0;
+}
+
+void PositionBook::beginBatch() {
+    const std::scoped_lock lock(_mutex);
+    ++_nBatchDepth;
+}
+
+void PositionBook::endBatch() {
+    const std::scoped_lock lock(_mutex);
+    if (--_nBatchDepth > 0 || !_transaction) return;
+    _transaction->commit();
+    _transaction.reset();
+}
+
+void PositionBook::releaseStatements() {
+    _transaction.reset();
+    for (dbStatement* statement : {&_select, &_update, &_insert, &_remove}) *statement = dbStatement();
+}
+
+bool PositionBook::prepareTables() {
+    if (!execute(_schema.createTable)) return false;
+    execute(_schema.createIndex);  // Fails when the index is there already.
+    _select = query(_schema.select);
+    _update = query(_schema.update);
+    _insert = query(_schema.insert);
+    _remove = query(_schema.remove);
+    return static_cast<bool>(_select);
+}
+
+// A batch begins its transaction only when it has something to do, so the lower levels never open a book.
+std::unique_lock<std::recursive_mutex> PositionBook::access() {
+    std::unique_lock lock(_mutex);
+    ensureOpen();
+    if (_nBatchDepth > 0 && !_transaction) _transaction.emplace(*this);
+    return lock;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+
+#include "board_ai/board/kivoBoard.h"
+#include "board_ai/books/boardDBData.h"
+#include "board_ai/candidates/SCandidates.h"
+#include "board_ai/search/mmBaseNode.h"
+
+class kivoNodeHashMgr;
+
+/// A position of the search graph, with its candidates, its proven result and its book record.
+///
+/// A board is ten times the size of all that, so a node that the search made has one only while it is being
+/// worked on, and otherwise keeps just the moves.
+class kivoNode : public mmBaseNode {
+public:
+    static constexpr int WIN_SCORE = 0x70000000;
+
+    /// Gives a node a board for a scope, made from its parent's if that is given.
+    class BoardLease {
+    public:
+        explicit BoardLease(kivoNode& node, const kivoNode* parent = nullptr, KIVO::POS move = KIVO::NO_POS);
+        ~BoardLease();
+        BoardLease(const BoardLease&) = delete;
+        BoardLease& operator=(const BoardLease&) = delete;
+
+    private:
+        kivoNode* _pBorrower;
+    };
+
+    explicit kivoNode(const kivoBoard& board);
+    /// The position after a move that is allowed.
+    kivoNode(kivoNode& parent, KIVO::POS pos);
+    /// Saves the book record at levels 5 and 6, outside the quiz tab.
+    ~kivoNode() override;
+
+    const PositionKey& getKey() const { return _key; }
+    int getDolCnt() const { return _key.moveCount; }
+    const PointList& getMoves() const { return _moves; }
+    /// Played again from the moves if the node has let it go.
+    const kivoBoard& getBoard();
+    /// Frees the board.
+    void memoryClear() { _pBoard.reset(); }
+
+    // Candidates
+
+    /// Reads the books and generates the candidates, once. True when the position is decided or urgent. After
+    /// a break it is false, and the next call resumes.
+    bool getCandidate();
+    bool hasAllCandidates() const { return _candidates.stage == CandidateStage::Finished; }
+    /// Forgets the candidates and the result, so that `getCandidate` starts afresh.
+    void resetCandidates();
+
+    /// The moves not known to lose, and all that were generated; both with the most promising first.
+    const PointList& getRawCandidates() const { return _candidates.raw; }
+    const PointList& getSortedCandidates() const { return _candidates.sorted; }
+    /// The rank of a point among the attacking moves; -1 for any other.
+    int getAttackIdx(KIVO::POS pos) const { return _candidates.attackList.indexOf(pos); }
+    void removeCandiFromLosePos(KIVO::POS pos);
+    /// Whether there are candidates and all are known to lose.
+    bool isCandiAllLose() const;
+
+    // Results
+
+    /// Plies to the end of the game: odd when the side to move wins, even when it loses, 0 when not proven.
+    int getFinishSteps() const { return _nFinishSteps; }
+    void setFinishSteps(int steps) { _nFinishSteps = steps; }
+    /// The same as far as the generator has proven it, without a search.
+    int getForcedSteps() const { return _candidates.forcedSteps; }
+    bool isfinished() const { return _nFinishSteps > 0 || getForcedSteps() > 0; }
+
+    /// The value for the side to move: the balance of the line values, or plus or minus `WIN_SCORE`.
+    int getEvaluate() const;
+
+    const PointList& getBestLine() const { return _candidates.bestLine; }
+    void setBestLine(KIVO::POS move, const PointList& rest = {});
+    /// Makes a known loss the result and the only move left.
+    void settleAsLost(const kivoFinishedPos& loss);
+
+    // The book record
+
+    void readDatabase() { _book.init(_key, true); }
+    const boardDBData& getBook() const { return _book; }
+    /// The record, read from the books if that has not happened yet.
+    boardDBData& getBook() {
+        readDatabase();
+        return _book;
+    }
+    /// Records a proven move as a win or a loss.
+    void addOData(const kivoFinishedPos& result);
+    void removeBestPos(KIVO::POS pos) { getBook().removeBestPos(pos); }
+    void removeWLPos(KIVO::POS pos) { getBook().removeWLPos(pos); }
+
+private:
+    friend class kivoNodeHashMgr;
+
+    void calcPrepareData();
+    void follow(const kivoBoard& board);
+
+    bool generateCandidates();
+    void removeDBDupData() { _book.keepOnly(_candidates.raw); }
+    void adjustCandidateForWinLose();
+    void keepBookWins();
+    void dropBookLosses();
+
+    kivoNodeHashMgr* _pTable = nullptr;  ///< Set while the table holds the node.
+    std::unique_ptr<kivoBoard> _pBoard;
+    PositionKey _key;
+    PointList _moves;
+    LineTotals _totals;
+    int _nFinishSteps = 0;
+    SCandidates _candidates;
+    boardDBData _book;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+/// A reference-counted node of a graph, linked to its parents and children both ways. It has one reference
+/// from its creation, and whoever links it under a further parent takes another.
+class mmBaseNode {
+public:
+    using Links = std::vector<mmBaseNode*>;
+
+    mmBaseNode() = default;
+    mmBaseNode(const mmBaseNode&) = delete;
+    mmBaseNode& operator=(const mmBaseNode&) = delete;
+    virtual ~mmBaseNode() = default;
+
+    void retain() { ++_nReferences; }
+    /// Deletes the node with its last reference.
+    void release() { release(1); }
+
+    const Links& getParents() const { return _parents; }
+    const Links& getChildren() const { return _children; }
+
+    /// Links a child without taking a reference; false when it is one already.
+    bool addChild(mmBaseNode* child);
+
+    /// Unlinks every child but one, and answers the number of links removed.
+    int removeAllChild(const mmBaseNode* except = nullptr);
+
+    /// Removes the link to a parent, or to all for null, and a reference for each; answers their number. A
+    /// node that is left without parents lets go of its children.
+    int removeFromParent(mmBaseNode* parent);
+
+    /// Unlinks and deletes the node, whatever its references.
+    void discard();
+
+private:
+    void release(int count);
+
+    Links _parents;
+    Links _children;
+    int _nReferences = 1;
+};
