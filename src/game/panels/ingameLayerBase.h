@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// A wooden bar as wide as the screen, anchored at its centre.
+class ingameLayerBase : public engine::Node {
+public:
+    /// `withMenu` adds the button that opens the in-game menu.
+    virtual bool init(bool withMenu);
+
+protected:
+    using Node::init;
+
+    /// The middle of the row of buttons, which lies above a player's clock.
+    engine::Point getButtonRowCenter() const;
+
+    engine::Node* _pBack = nullptr;
+};
+
+/// The bar with the menu button alone.
+class ingameBottomLayer : public ingameLayerBase {
+public:
+    static ingameBottomLayer* create();
+    using ingameLayerBase::init;
+    bool init() override { return init(true); }
+};
+
+class woodTextButton;
+
+/// The bar with the buttons to resign and to offer a draw.
+class ingameTopLayer : public ingameLayerBase {
+public:
+    static ingameTopLayer* create();
+    using ingameLayerBase::init;
+    bool init() override;
+
+    /// Enables the draw offer once enough stones have been played.
+    void resetBtn();
+
+private:
+    woodTextButton* _pDrawButton = nullptr;
+};
