@@ -15,7 +15,6 @@ public:
     static matchingLayer* open(int room);
     static matchingLayer* create(int room);
     bool init(int room);
-    ~matchingLayer() override;
 
     /// A room has been entered. A quick match moves on to another band if it is still waiting after a while.
     void OnJoined();

@@ -1,0 +1,155 @@
+#include "game/overlays/matchingLayer.h"
+
+#include <optional>
+#include <utility>
+
+#include "_common/time/zumbraTimer.h"
+#include "board_ai/board/kivoBoard.h"
+#include "board_ai/books/boardDBData.h"
+#include "engine/core/Random.h"
+#include "game/GameManager.h"
+#include "game/board/clippingBoard.h"
+#include "online/match/gameCenterMpSvr.h"
+#include "screens/popups/uiIndicator.h"
+#include "ui_toolkit/ZOrder.h"
+#include "ui_toolkit/button/spriteButton.h"
+#include "ui_toolkit/label/Labels.h"
+#include "ui_toolkit/panel/Plates.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kJoinTimer = "MATCHING";
+constexpr const char* kWidenTimer = "MATCHING2";
+constexpr double kWidenSeconds = 7;
+/// Where those who have found nobody near their own rating meet.
+constexpr int kMiddleBand = 4;
+constexpr int kFirstRoomKey = 10;
+constexpr int kHintCount = 3;
+constexpr int kPuzzlePercent = 86;
+
+/// A random opening from the quizzes, in a random orientation.
+std::optional<kivoBoard> pickOpening() {
+    constexpr int kFurtherTries = 200;
+    constexpr int kFlipCount = 8;
+    const int count = gameManager()._nQuizMaxNo[QUIZ_IVC];
+    if (count < 1) return std::nullopt;
+
+    boardHashData key;
+    int number = Random::between(1, count);
+    for (int tries = 0; !kivoQuizDB::getInstance()->getInvincibleData(number, key); ++tries) {
+        if (tries == kFurtherTries) return std::nullopt;
+        number = number > 1 ? number - 1 : count;
+    }
+    kivoBoard board;
+    if (!board.setHashMinData(key, Random::below(kFlipCount)) && !board.setHashMinData(key))
+        return std::nullopt;
+    return board;
+}
+
+boardDBData::Results winningMoves(const kivoBoard& board) {
+    // Only the strongest levels consult the books.
+    const int level = gameManager()._nGameAiLevel.exchange(AI_LEVEL_COUNT - 1);
+    boardDBData book;
+    book.init(board, true);
+    gameManager()._nGameAiLevel = level;
+    return book.getWinList();
+}
+
+}  // namespace
+
+matchingLayer* matchingLayer::open(int room) {
+    return gameManager()._pCurLayer->add(create(room), zorder::kFront);
+}
+
+matchingLayer* matchingLayer::create(int room) {
+    return engine::create<matchingLayer>(room);
+}
+
+bool matchingLayer::init(int room) {
+    _nRoom = room;
+    const Size window = gameManager()._sWinSize;
+    add(ColorBox::create(window, palette::kDark.withAlpha(140)));
+    add(makeTouchBlocker(window), zorder::kFace);
+    placeButton(this, spriteButton::create("btn_close"),
+                {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised}, withClick([this] {
+                    gameCenterMpSvr::getInstance()->LeaveGame();
+                    removeFromParent();
+                }));
+    shrinkToWidth(add(makeLabel(localized("MSG_SEARCH_OP"), {.size = 46, .color = palette::kLightText}),
+                      window.center() - Point(0, 20), zorder::kContent),
+                  window.width - 20);
+    _pContent = add(Node::create(), window.center() - Point(0, 180), zorder::kContent);
+    makeOverMsg();
+
+    _nBand = room < 0 ? gameManager().getOnlineRoomNo() : room;
+    startQuickMatch();
+    uiIndicator::start(false)->setPosition(window.center() + Point(0, 80));
+    return true;
+}
+
+void matchingLayer::onRemoved() {
+    if (_this == this) stopSearchDisplay();
+    LiveInstance::onRemoved();
+}
+
+void matchingLayer::stopSearchDisplay() {
+    uiIndicator::stop();
+    zumbraTimer::stopTimer(kJoinTimer);
+    zumbraTimer::stopTimer(kWidenTimer);
+}
+
+void matchingLayer::startQuickMatch() const {
+    gameCenterMpSvr::getInstance()->QuickMatch(true, static_cast<unsigned>(_nBand + kFirstRoomKey));
+}
+
+void matchingLayer::OnJoined() {
+    zumbraTimer::stopTimer(kJoinTimer);
+    if (_nRoom >= 0) return;
+    zumbraTimer::startTimer(kWidenTimer, kWidenSeconds, false, guard([this] {
+                                if (isOnStage()) nextQuickMatch();
+                            }));
+}
+
+void matchingLayer::nextQuickMatch() {
+    _nBand += (_nBand < kMiddleBand) - (_nBand > kMiddleBand);
+    startQuickMatch();
+}
+
+void matchingLayer::makeOverMsg() {
+    _pContent->removeChildren();
+    GameManager& game = gameManager();
+    if (game.MatchingMsgStep < kHintCount) {
+        showHint(game.MatchingMsgStep++);
+        game.saveAllData();
+    } else if (Random::below(100) < kPuzzlePercent) {
+        showPuzzle();
+    } else {
+        showHint(Random::below(kHintCount));
+    }
+}
+
+void matchingLayer::showHint(int number) {
+    _pContent->add(makeLabel(localized(FORMAT_STR64("HELP_MSG_%d", number)),
+                             {.size = 32, .color = palette::kLightText, .width = width() - 60}));
+}
+
+void matchingLayer::showPuzzle() {
+    const std::optional<kivoBoard> board = pickOpening();
+    if (!board) return;
+    const boardDBData::Results wins = winningMoves(*board);
+    if (wins.empty()) return;
+
+    const bool black = board->getTurn() == KIVO::DOL_BLACK;
+    badukBoard* const view =
+        _pContent->add(clippingBoard::create({190, 190}, board->getGiboData()))->getBoardView();
+    for (const kivoFinishedPos& win : wins) {
+        view->putDolHidden(win.pos, black ? KIVO::DOL_BLACK_HINT : KIVO::DOL_WHITE_HINT, true);
+    }
+    const std::string caption =
+        StrUtil::format("%s %s", localized(black ? "Black" : "White"),
+                        localized("%dSteps Invincible", board->getDolCnt() + 1).c_str());
+    shrinkToWidth(_pContent->add(makeLabel(caption, {.size = 40, .color = palette::kLightText}), {0, -116}),
+                  width() - 20);
+}
