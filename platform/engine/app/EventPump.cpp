@@ -119,6 +119,7 @@ void EventPump::onKey(const SDL_KeyboardEvent& event) {
 }
 
 void EventPump::onWindow(const SDL_WindowEvent& event) {
+    _director.renderer().invalidateWindow();
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return _director.view().setFrameSize(_window.pixelSize());
         case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);

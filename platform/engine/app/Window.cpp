@@ -61,8 +61,7 @@ void runFrames(Application& application, GlWindow& window, Director& director) {
             continue;
         }
         director.advance(pacer.beginFrame());
-        director.draw();
-        window.present();
+        if (director.draw()) window.present();
         pacer.waitForNext(director.frameInterval());
     }
 }

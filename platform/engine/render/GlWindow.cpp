@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/render/GpuHandle.h"
 
@@ -21,10 +20,13 @@ constexpr int kChannelBits = 8;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// Without a display SDL falls back on a driver that shows nothing.
-bool fellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// The drivers of the displays that the session names. Left to itself, SDL would fall back on one that shows
+/// nothing.
+const char* displayDrivers() {
+    const bool x11 = SDL_getenv("DISPLAY") != nullptr;
+    if (SDL_getenv("WAYLAND_DISPLAY")) return x11 ? "x11,wayland" : "wayland";
+    if (x11) return "x11";
+    throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 Size sizeFittingScreen() {
@@ -54,9 +56,9 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, std::optional
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
 
     std::unique_ptr<GlWindow> window(new GlWindow);
-    if (fellBackToNoDisplay()) throw std::runtime_error("cannot open a display: is DISPLAY or WAYLAND_DISPLAY set?");
     window->create(title, size ? *size : sizeFittingScreen(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_GL_SetSwapInterval(1);

@@ -64,13 +64,8 @@ void prepareCodecs() {
 }
 
 Surface decodeSurface(std::string_view bytes) {
+    if (Bitmap::measure(bytes).width == 0) return {nullptr, SDL_FreeSurface};
     const bool isPng = bytes.starts_with(kPngSignature);
-    std::optional<Dimensions> size;
-    if (isPng) size = pngDimensions(bytes);
-    if (bytes.starts_with(kJpegStart)) size = jpegDimensions(bytes);
-    if (!size || size->width > Bitmap::kMaxSide || size->height > Bitmap::kMaxSide) {
-        return {nullptr, SDL_FreeSurface};
-    }
 
     prepareCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -108,6 +103,14 @@ Bitmap Bitmap::filled(int width, int height, Color color) {
         std::memcpy(&bitmap.pixels[at], &stored, sizeof stored);
     }
     return bitmap;
+}
+
+Bitmap Bitmap::measure(std::string_view bytes) {
+    std::optional<Dimensions> size;
+    if (bytes.starts_with(kPngSignature)) size = pngDimensions(bytes);
+    if (bytes.starts_with(kJpegStart)) size = jpegDimensions(bytes);
+    if (!size || size->width > kMaxSide || size->height > kMaxSide) return {};
+    return {static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
 Bitmap Bitmap::decode(std::string_view bytes) {

@@ -23,6 +23,8 @@ struct Bitmap {
     static Bitmap filled(int width, int height, Color color);
     /// Decodes a PNG or JPEG file's bytes; empty when they are neither, damaged or too large. Any thread.
     static Bitmap decode(std::string_view bytes);
+    /// The size that such a file claims, without its pixels; 0 x 0 when `decode` would refuse it outright.
+    static Bitmap measure(std::string_view bytes);
     /// Decodes a shipped resource, or a file given by its absolute path.
     static Bitmap load(const std::string& file);
 

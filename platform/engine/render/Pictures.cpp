@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/Files.h"
 #include "engine/core/MissingResource.h"
 #include "engine/core/PropertyList.h"
 
@@ -32,9 +33,9 @@ Texture* Pictures::tryTexture(const std::string& file) {
 
 Texture* Pictures::load(const std::string& file, float pixelsPerUnit) {
     if (Texture* known = findTexture(file)) return known;
-    Bitmap bitmap = Bitmap::load(file);
-    if (bitmap.isEmpty()) return nullptr;
-    return _textures[file] = Texture::create(std::move(bitmap), pixelsPerUnit);
+    Texture* texture = Texture::deferred(files::read(file).value_or(""), pixelsPerUnit);
+    if (texture) _textures[file] = texture;
+    return texture;
 }
 
 Texture* Pictures::findTexture(const std::string& key) const {

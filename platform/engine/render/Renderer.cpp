@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Device.h"
 
 namespace engine {
@@ -17,14 +19,14 @@ void Renderer::drawQuad(const Material& material, const DrawState& state, const 
     const Vertex bottomRight{toScene.apply(Point(rect.right(), rect.y)), {uv.right(), uv.top()}, tint};
     const Vertex topLeft{toScene.apply(Point(rect.x, rect.top())), {uv.x, uv.y}, tint};
     const Vertex topRight{toScene.apply(Point(rect.right(), rect.top())), {uv.right(), uv.y}, tint};
-    _vertices.insert(_vertices.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    _batch.vertices.insert(_batch.vertices.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
 }
 
 void Renderer::drawTriangles(const Material& material, const DrawState& state, std::span<const Vertex> vertices) {
     if (state.tint.a == 0 || vertices.empty()) return;
     use(material);
     for (const Vertex& vertex : vertices) {
-        _vertices.push_back(
+        _batch.vertices.push_back(
             {state.transform.apply(vertex.position), vertex.uv, (vertex.color * state.tint).premultiplied()});
     }
 }
@@ -50,10 +52,22 @@ void Renderer::masked(const Drawing& mask, float alphaThreshold, const Drawing& 
 }
 
 void Renderer::paint(const Canvas& canvas, std::optional<Color> clearColor, const Drawing& content) {
+    invalidateWindow();  // It may be showing this target.
     within({canvas, canvas.area}, [&] {
         if (clearColor) _device->clear(canvas, *clearColor);
         content();
     });
+}
+
+bool Renderer::paintWindow(const Canvas& canvas, const Drawing& content) {
+    const std::vector<Batch> shown = std::exchange(_windowBatches, {});
+    within({canvas, canvas.area}, content);
+    const bool isStale = std::exchange(_windowIsStale, false);
+    if (!isStale && std::ranges::equal(_windowBatches, shown, &Batch::looksLike)) return false;
+
+    _device->clear(canvas, kBlack);
+    for (const Batch& batch : _windowBatches) submit(batch);
+    return true;
 }
 
 float Renderer::pixelsPerUnit() const {
@@ -73,17 +87,26 @@ Program* Renderer::namedProgram(const std::string& name, const char* fragmentSou
 }
 
 void Renderer::use(const Material& material) {
-    if (material == _material) return;
+    if (material == _batch.material()) return;
     flush();
-    _material = material;
-    _heldTexture = material.texture;
-    _heldEffect = material.effect;
+    _batch.texture = material.texture;
+    _batch.effect = material.effect;
+    _batch.blend = material.blend;
 }
 
 void Renderer::flush() {
-    if (_vertices.empty()) return;
-    _device->draw(_pass, _material, _vertices);
-    _vertices.clear();
+    if (_batch.vertices.empty()) return;
+    _batch.pass = _pass;
+    if (_pass.canvas.target) {
+        submit(_batch);
+    } else {
+        _windowBatches.push_back(_batch);
+    }
+    _batch.vertices.clear();
+}
+
+void Renderer::submit(const Batch& batch) {
+    _device->draw(batch.pass, batch.material(), batch.vertices);
     ++_drawCalls;
 }
 

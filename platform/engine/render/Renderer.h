@@ -37,6 +37,8 @@ struct Vertex {
     Point position = {};
     Point uv = {};
     Color color = {};
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Where and in which tint a node draws: its own space mapped to the scene's, and its shown colour and
@@ -51,6 +53,8 @@ struct Canvas {
     Rect area = {};
     Rect viewport = {};
     RenderTarget* target = nullptr;  ///< Null for the window.
+
+    bool operator==(const Canvas&) const = default;
 };
 
 /// What limits drawing at one moment.
@@ -64,6 +68,8 @@ struct Pass {
     /// Unless it is `Obey`, drawing changes the masks and paints nothing.
     Masking masking = Masking::Obey;
     float alphaThreshold = 0;
+
+    bool operator==(const Pass&) const = default;
 };
 
 /// Collects what nodes draw into as few draw calls as their order allows.
@@ -84,8 +90,14 @@ public:
     void clipped(const Rect& area, const Drawing& content);
     /// Lets `content` show only where `mask` paints an alpha above the threshold.
     void masked(const Drawing& mask, float alphaThreshold, const Drawing& content);
-    /// Directs `content` to a canvas, which is cleared first when a colour is given. Calls may nest.
+    /// Directs `content` to a render target's canvas, which is cleared first when a colour is given. Calls may nest.
     void paint(const Canvas& canvas, std::optional<Color> clearColor, const Drawing& content);
+
+    /// Draws `content` into the window, on black, unless that would give the picture that it already shows:
+    /// a board game stands still most of the time. Returns whether it drew.
+    bool paintWindow(const Canvas& canvas, const Drawing& content);
+    /// Has the next `paintWindow` draw in any case.
+    void invalidateWindow() { _windowIsStale = true; }
 
     /// Pixels of the canvas to one design unit.
     float pixelsPerUnit() const;
@@ -105,17 +117,31 @@ public:
 private:
     
 
+    /// One draw call. It holds what it is painted with, which may outlast the node that drew it.
+    struct Batch {
+        Pass pass;
+        Ref<Texture> texture;
+        Ref<Effect> effect;
+        Blend blend = Blend::Normal;
+        std::vector<Vertex> vertices;
+
+        Material material() const { return {texture, effect, blend}; }
+        /// An effect may depend on anything, so a batch that has one never looks like another.
+        bool looksLike(const Batch& other) const {
+            return !effect && pass == other.pass && material() == other.material() && vertices == other.vertices;
+        }
+    };
+
     void use(const Material& material);
+    void submit(const Batch& batch);
     void flush();
     void within(const Pass& pass, const Drawing& content);
 
     std::unique_ptr<Device> _device;
     Pass _pass;
-    Material _material;
-    // The batch may outlast the node that drew with these.
-    Ref<Texture> _heldTexture;
-    Ref<Effect> _heldEffect;
-    std::vector<Vertex> _vertices;
+    Batch _batch;
+    std::vector<Batch> _windowBatches;
+    bool _windowIsStale = true;
     long _drawCalls = 0;
     std::map<std::string, Ref<Program>> _programs;
 };

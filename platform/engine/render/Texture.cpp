@@ -23,6 +23,14 @@ Texture* Texture::create(Bitmap bitmap, float pixelsPerUnit, Sampling sampling) 
     return make<Texture>(std::move(bitmap), pixelsPerUnit, sampling);
 }
 
+Texture* Texture::deferred(std::string fileBytes, float pixelsPerUnit) {
+    Bitmap measured = Bitmap::measure(fileBytes);
+    if (measured.width == 0 || measured.height == 0) return nullptr;
+    Texture* texture = create(std::move(measured), pixelsPerUnit);
+    texture->_fileBytes = std::move(fileBytes);
+    return texture;
+}
+
 Texture::Texture(Bitmap bitmap, float pixelsPerUnit, Sampling sampling)
     : _bitmap(std::move(bitmap)), _pixelsPerUnit(pixelsPerUnit), _sampling(sampling) {}
 
@@ -41,7 +49,13 @@ unsigned Texture::bind() {
     return _handle.name();
 }
 
+void Texture::decode() {
+    Bitmap decoded = Bitmap::decode(std::exchange(_fileBytes, std::string()));
+    _bitmap = decoded.isEmpty() ? Bitmap::filled(_bitmap.width, _bitmap.height, kTransparent) : std::move(decoded);
+}
+
 void Texture::upload() {
+    if (!_fileBytes.empty()) decode();
     GLuint name = 0;
     glGenTextures(1, &name);
     _handle = {name, [](unsigned doomed) { glDeleteTextures(1, &doomed); }};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/GpuHandle.h"
@@ -18,6 +20,9 @@ enum class Sampling {
 class Texture : public Object {
 public:
     static Texture* create(Bitmap bitmap, float pixelsPerUnit = 1, Sampling sampling = Sampling::Smooth);
+    /// From the bytes of a picture file, which are decoded only when it is first drawn; one that then turns
+    /// out to be damaged is transparent. Null when the bytes do not even begin like a picture.
+    static Texture* deferred(std::string fileBytes, float pixelsPerUnit);
     Texture(Bitmap bitmap, float pixelsPerUnit, Sampling sampling);
 
     Size pixelSize() const { return {_bitmap.width, _bitmap.height}; }
@@ -30,10 +35,12 @@ public:
     unsigned bind();
 
 private:
+    void decode();
     void upload();
     void applySampling();
 
     Bitmap _bitmap;
+    std::string _fileBytes;
     float _pixelsPerUnit;
     Sampling _sampling;
     bool _samplingApplied = false;

@@ -116,26 +116,25 @@ std::vector<Node*> Director::inputRoots() const {
     return {_scene, _overlay};
 }
 
-void Director::draw() {
-    drawStage({{{}, _view.designSize()}, _view.viewport()});
+bool Director::draw() {
+    return _renderer.paintWindow({{{}, _view.designSize()}, _view.viewport()}, [this] { drawStage(); });
 }
 
 Bitmap Director::capture() {
     RenderTarget target(_view.viewport().size(), 1);
     Canvas canvas = target.canvas();
     canvas.area = {{}, _view.designSize()};
-    drawStage(canvas);
+    _renderer.paint(canvas, kBlack, [this] { drawStage(); });
     return target.read(_renderer);
 }
 
-void Director::drawStage(const Canvas& canvas) {
-    _renderer.paint(canvas, kBlack, [this] {
-        for (Node* scene : {_leaving.get(), _scene.get()}) {
-            // What a scene keeps beyond its edges must not show over its neighbour while the two slide.
-            if (scene) _renderer.clipped({scene->position(), _view.designSize()}, [&] { scene->render(_renderer, {}); });
-        }
-        _overlay->render(_renderer, {});
-    });
+void Director::drawStage() {
+    for (Node* scene : {_leaving.get(), _scene.get()}) {
+        if (!scene) continue;
+        // What a scene keeps beyond its edges must not show over its neighbour while the two slide.
+        _renderer.clipped({scene->position(), _view.designSize()}, [&] { scene->render(_renderer, {}); });
+    }
+    _overlay->render(_renderer, {});
 }
 
 }  // namespace engine

@@ -66,8 +66,8 @@ public:
 
     /// Runs one frame without drawing it.
     void advance(float seconds);
-    /// Draws the stage into the window.
-    void draw();
+    /// Draws the stage into the window; false when the window already shows the same.
+    bool draw();
     /// Takes every scene and overlay off the stage and lets go of them.
     void clearStage();
 
@@ -76,7 +76,7 @@ private:
     void advanceTransition(float seconds);
     void dismiss(Ref<Scene>& scene);
     void tickNodes(float seconds);
-    void drawStage(const Canvas& canvas);
+    void drawStage();
     std::vector<Node*> inputRoots() const;
 
     View _view;

@@ -157,6 +157,26 @@ TEST_F(DrawingTest, ARenderTargetIsUprightAndAnEffectCanReadIt) {
     EXPECT_EQ(driver.pixel({50, 90}), Color(0, 255, 255));
 }
 
+TEST_F(DrawingTest, TheWindowIsDrawnOnlyWhenItsPictureChanges) {
+    Sprite* sprite = fillScreenWith(Sprite::create("tile"));
+    RenderTarget* target = RenderTarget::create({100, 100});
+    Renderer& renderer = director().renderer();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { sprite->setOpacity(100); },
+        [&] { sprite->setTexture(target->texture()); },
+        [&] { target->paint(renderer, kRed, [] {}); },
+        [&] { director().view().setFrameSize({50, 50}); },
+        [&] { renderer.invalidateWindow(); },
+        [&] { sprite->setVisible(false); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(director().draw()) << &change - changes;
+        EXPECT_FALSE(director().draw()) << &change - changes;
+    }
+}
+
 TEST_F(DrawingTest, DrawCallsFollowChangesOfTextureNotNodes) {
     for (int i = 0; i < 200; ++i)
         scene.place(Sprite::create("tile"), {.at = {i % 100, 50}, .z = i, .opacity = 55 + i});

@@ -25,9 +25,11 @@ TEST_F(PicturesTest, ASheetGivesItsFramesInDesignUnits) {
                                  <key>scale</key><integer>2</integer></dict></dict></plist>)");
     ASSERT_TRUE(director().pictures().loadSheet("sheet.plist"));
 
-    const Sprite* star = Sprite::create("star");
+    Sprite* star = Sprite::create("star");
     EXPECT_EQ(star->size(), Size(12.5, 20));
     EXPECT_EQ(star->frame().uv(), Rect(0.5, 0.2, 0.25, 0.8));
+    driver.show(star);
+    EXPECT_EQ(driver.pixel({2, 2}), kWhite);
 }
 
 TEST_F(PicturesTest, WhatIsMissingFailsTheTestButNotTheGame) {
