@@ -1,9 +1,12 @@
 #include "engine/render/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/GpuHandle.h"
 
@@ -29,10 +32,24 @@ const char* displayDrivers() {
     throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+/// Graphics drivers never free some of their memory. Once such a driver is unloaded, a leak checker can tell
+/// neither that the memory was still in use nor whose it was, so everything loaded by now stays loaded.
+void pinLoadedLibraries() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 Size sizeFittingScreen() {
     SDL_Rect screen{};
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kPhoneShape;
-    return kPhoneShape * std::min(screen.h * kShareOfScreenHeight / kPhoneShape.height, screen.w / kPhoneShape.width);
+    return kPhoneShape *
+           std::min(screen.h * kShareOfScreenHeight / kPhoneShape.height, screen.w / kPhoneShape.width);
 }
 
 }  // namespace
@@ -59,7 +76,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, std::optional
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
 
     std::unique_ptr<GlWindow> window(new GlWindow);
-    window->create(title, size ? *size : sizeFittingScreen(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->create(title, size ? *size : sizeFittingScreen(),
+                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_GL_SetSwapInterval(1);
     return window;
@@ -78,15 +96,18 @@ void GlWindow::create(const std::string& title, Size size, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    for (const SDL_GLattr channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(channel, kChannelBits);
     }
 
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   std::lround(size.width), std::lround(size.height), flags | SDL_WINDOW_OPENGL));
+                                   std::lround(size.width), std::lround(size.height),
+                                   flags | SDL_WINDOW_OPENGL));
     if (!_window) fail("cannot open a window");
     _context.reset(SDL_GL_CreateContext(handle()));
     if (!_context) fail("OpenGL ES 2 is not available");
+    pinLoadedLibraries();
 }
 
 Size GlWindow::size() const {

@@ -48,7 +48,8 @@ void Node::attach(Node* child, int z) {
 }
 
 void Node::insertInOrder(Ref<Node> child) {
-    const auto place = std::ranges::upper_bound(_children, child->_z, {}, [](const Node* other) { return other->_z; });
+    const auto place =
+        std::ranges::upper_bound(_children, child->_z, {}, [](const Node* other) { return other->_z; });
     _children.insert(place, std::move(child));
 }
 
@@ -79,12 +80,14 @@ void Node::removeChildren() {
 }
 
 Node* Node::childWithTag(int tag) const {
-    const auto found = std::ranges::find_if(_children, [tag](const Node* child) { return child->_tag == tag; });
+    const auto found =
+        std::ranges::find_if(_children, [tag](const Node* child) { return child->_tag == tag; });
     return found == _children.end() ? nullptr : found->get();
 }
 
 Node* Node::childNamed(std::string_view name) const {
-    const auto found = std::ranges::find_if(_children, [name](const Node* child) { return child->_name == name; });
+    const auto found =
+        std::ranges::find_if(_children, [name](const Node* child) { return child->_name == name; });
     return found == _children.end() ? nullptr : found->get();
 }
 
@@ -119,6 +122,7 @@ void Node::stopEverything() {
     stopActions();
     cancelTimers();
     for (Node* child : std::vector(_children)) child->stopEverything();
+    onRemoved();
 }
 
 Transform Node::transform() const {
@@ -195,11 +199,13 @@ void Node::render(Renderer& renderer, const DrawState& parentState) {
 }
 
 void Node::drawWithChildren(Renderer& renderer, const DrawState& state) {
-    const Color handedDown = (_cascadesColor ? state.tint : kWhite).withAlpha(_cascadesOpacity ? state.tint.a : kOpaque);
+    const Color handedDown =
+        (_cascadesColor ? state.tint : kWhite).withAlpha(_cascadesOpacity ? state.tint.a : kOpaque);
     const DrawState childState{state.transform, handedDown};
 
     std::size_t next = 0;
-    for (; next < _children.size() && _children[next]->_z < 0; ++next) _children[next]->render(renderer, childState);
+    for (; next < _children.size() && _children[next]->_z < 0; ++next)
+        _children[next]->render(renderer, childState);
     draw(renderer, state);
     for (; next < _children.size(); ++next) _children[next]->render(renderer, childState);
 }
