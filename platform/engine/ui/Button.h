@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -38,7 +39,9 @@ private:
 
     std::function<void()> _tapHandler;
     WeakRef<ScrollView> _scroller;
-    bool _held = false;
+    std::optional<int> _finger;
+    /// Where the button was when it was touched: it may move away from under the finger while pressed.
+    Rect _restingBounds;
     bool _pressed = false;
 };
 

@@ -83,8 +83,10 @@ private:
 
     Point alongDirection(Point vector) const;
     void fling(Point velocity);
+    void forgetFinger();
 
     Node* _content;
+    Size _wantedContentSize;
     ScrollViewDelegate* _delegate = nullptr;
     Direction _direction = Direction::Both;
     bool _bounces = false;

@@ -39,4 +39,5 @@ private:
     _LabelEx* _pLabel = nullptr;
     std::string _strText;
     bool _bEndEllipsize = false;
+    bool _bMarquee = false;
 };

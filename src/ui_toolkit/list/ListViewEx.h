@@ -110,17 +110,21 @@ private:
 
     bool isHorizontal() const { return direction() == Direction::Horizontal; }
     int measuredRows() const { return static_cast<int>(_vecRowStart.size()) - 1; }
+    bool isTopDown() const { return _nFillOrder == VerticalFillOrder::TOP_DOWN; }
+    bool hasRow(int index) const { return index >= 0 && index < measuredRows(); }
+    float rowMiddle(int index) const { return (_vecRowStart[index] + _vecRowStart[index + 1]) / 2; }
+    void layOutRows();
     void measureRows();
     void resizeContainer();
     engine::Point rowPosition(int index);
-    float distanceFromStart(engine::Point inContainer) const;
+    /// Unless `exact`, the start padding counts as the first row.
     std::optional<int> rowAt(engine::Point inContainer, bool exact) const;
 
     void showVisibleRows();
-    void showRow(int index);
     void placeCell(ListExItem* cell, int index);
     void releaseCell(ListExItem* cell);
     void moveCellOutOfSight(int index);
+    void moveCellsOutOfSightExcept(int first, int last);
     void shiftRows(int from, int by);
     void refreshEmptyNotice();
 
@@ -140,7 +144,7 @@ private:
     std::vector<float> _vecRowStart = {0};
     std::map<int, CellRef> _mapCellsInUse;
     std::deque<CellRef> _queueFreeCells;
-    /// Set while the container is resized and moved in steps, between which no rows are to be fetched.
+    /// Set while the container is resized and moved, when the cells in use are not yet in their places.
     bool _bLayingOut = false;
     engine::Point _ptSavedOffset;
 

@@ -9,14 +9,17 @@ class spriteButton;
 
 /// The part of "round_box" and "round_edge4" that stretches.
 inline constexpr engine::Rect kRoundInsets{20, 20, 18, 18};
-/// By how much "board_300_7" is larger than the wood in it, in width and in height.
+inline constexpr const char* kBoardFrame = "board_300_7";
+/// By how much that frame is larger than the wood in it, in width and in height.
 inline constexpr float kBoardMargin = 14;
+/// By how much the golden rim of a popup is smaller than its wood.
+inline constexpr engine::Size kEdgeInset{16, 18};
 inline constexpr float kBarHeight = 150;
 inline constexpr int kStripOpacity = 120;
 
-/// A filled plate with rounded corners, "round_box".
+/// A filled plate with rounded corners, "round_box". The alpha of `color` becomes the opacity.
 engine::NineSlice* makeRoundBox(engine::Size size, engine::Color color = engine::kWhite);
-/// A plate with a rounded rim, "round_edge4".
+/// The same as a mere rim, "round_edge4".
 engine::NineSlice* makeRoundEdge(engine::Size size, engine::Color color = engine::kWhite);
 /// The golden rim that lies on a panel's wood.
 engine::NineSlice* makeGoldEdge(engine::Size size);
