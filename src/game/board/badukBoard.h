@@ -10,6 +10,7 @@
 class boardDBData;
 class gameArea;
 class kivoMiniMaxAI;
+struct kivoFinishedPos;
 
 /// The board view. In a game it is the one place where a stone enters the position: it asks the computer for
 /// its moves, places them and draws what the search has found. Main thread only.
@@ -70,13 +71,17 @@ private:
     void putFirstDol();
     void ask(const kivoBoard& position, bool prepass, ReplyHandler handler);
     void onReply(const SReply& reply);
-    bool announceFinish(const SReply& reply);
+    void onMatchReply(const SReply& reply);
     void reportLostWin(const SReply& reply);
-    void onUnprovenAnalysis(const SReply& reply);
-    void onMove(const SReply& reply);
+    void onQuizReply(const SReply& reply);
+    void putComputerDol(KIVO::POS pos);
+    void onAnalysis(const SReply& reply);
     void onWinSearchReply(const SReply& reply);
 
-    Node* addMark(Marks& marks, const char* frame, KIVO::POS pos, engine::Placement look);
+    bool isAnalysed() const;
+    bool showQuizHint(boardDBData record);
+    void markResult(const boardDBData& record, const kivoFinishedPos& result);
+    Node* addMark(const char* frame, KIVO::POS pos, engine::Placement look);
     void editBook(void (boardDBData::*edit)(KIVO::POS));
 
     gameArea* _pArea = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <set>
-#include <string>
 
 #include "board_ai/PlayState.h"
 #include "board_ai/board/Pos.h"
@@ -11,9 +10,11 @@
 
 class LabelEx;
 class gameArea;
+class kivoBoard;
 class messageLayer;
 class panelUser;
 class resultBtnLayer;
+struct SONLINE_GAME;
 
 /// The screen of every kind of game: the board between two panels, and what lies over them. It decides when a
 /// game is over, and ends it once.
@@ -107,9 +108,15 @@ public:
 private:
     enum : int { Z_AREA = 10, Z_PANEL = 20, Z_FINISH_LABEL = 50, Z_OVERLAY = 100, Z_DRAW_ANSWER = 200 };
 
+    /// Against the computer or online: the kinds that have turns on the clock and a result.
+    bool isMatch() const { return _nGameType == TGAME_AI || _nGameType == TGAME_ONLINE; }
+    const kivoBoard& getBoard() const;
+    bool isMyTurn() const;
+
+    void resetGameState() const;
     void hideBannerIfOnline();
     void addBackground();
-    std::string prepareRecord() const;
+    void addBoardArea();
     void addPanels();
     void addNotices();
     void introduceGame();
@@ -118,35 +125,37 @@ private:
 
     void checkMatchProgress();
     void checkQuizProgress();
+    void showTurn(KIVO::TDOLTYPE colour);
     bool showForcedWin(int steps, int colour);
     bool judgeQuiz(int steps);
     void endQuiz(bool solved);
-    void closeMenu();
-    void closeDrawAnswer();
+    static void dismiss(Node*& overlay);
     /// Shows the text of a key on the message line; for 0 seconds, until it is replaced.
     void showMessage(const char* key, double seconds = 0);
     /// The same with the notice sound.
     void notify(const char* key, double seconds = 0);
 
     void endAsDraw();
-    /// Ends a game that one side has left or lost on time; before the first stone, that cancels it.
-    void endByDefault(KIVO::TDOLTYPE winner);
-    void endByAbsence(KIVO::TDOLTYPE winner);
+    /// Ends a game that was not played out; before the first stone, that cancels it.
+    void endByDefault(GAMERESULT::TRESULT result);
+    void endByAbsence(GAMERESULT::TRESULT result);
     void storeRecord() const;
     void awardPoints();
 
     void concede(int command);
-    void onOpponentCommand(int command);
+    void sendMyMove();
     void onOpponentRematch();
     void onOpponentConcedes(const char* messageKey);
     void onDrawOffer();
     void onDrawAnswer(bool accepted);
+    /// Takes an offer that I have not answered off the screen.
+    void withdrawDrawAnswer();
 
     void enterWatchedRoom();
     void onWatchedMove(int moveNo, KIVO::POS pos);
     void onWatchedCommand(int command);
-    void onWatchedRematch();
-    void startNextWatchedGame(int blackIdx);
+    void onWatchedRematch(SONLINE_GAME& game);
+    void startNextWatchedGame(SONLINE_GAME& game, int blackIdx);
     int showListedMoves(int count);
 
     /// This scene's own kind: the game manager's is already the successor's while this one is being replaced.
@@ -158,8 +167,9 @@ private:
     int _nDrawOfferThreshold = DRAW_OFFER_INTERVAL;
     bool _bDrawOffered = false;
     int _nSentDolCnt = 0;
-    /// The others who have asked for a rematch of this game.
-    std::set<std::string> _setRematchAskers;
+    bool _bOpAskedRematch = false;
+    /// Which of the two watched players have asked for a rematch.
+    std::set<int> _setRematchAskers;
 
     gameArea* _pArea = nullptr;
     panelUser* _pBottomPanel = nullptr;

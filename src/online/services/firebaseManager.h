@@ -26,6 +26,7 @@ public:
     void showBannerAds(bool show);
     /// Changes the remembered state only, and leaves the banner as it is.
     void setBannerWanted(bool wanted) { _bBannerWanted = wanted; }
+    bool isBannerWanted() const { return _bBannerWanted; }
 
     /// Shows a full-screen advertisement if one is due. Answers once: true when it has been closed, or false
     /// at once. Of the requests with `subCheck`, only every few count. Returns whether one is being shown.

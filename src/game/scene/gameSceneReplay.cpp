@@ -1,0 +1,57 @@
+// Stepping through a stored or watched game, with variations of the viewer's own.
+
+#include "board_ai/board/kivoBoard.h"
+#include "game/GameManager.h"
+#include "game/board/gameArea.h"
+#include "game/panels/panelUser.h"
+#include "game/scene/gameScene.h"
+
+namespace {
+
+constexpr int NO_BRANCH = -1;
+
+}  // namespace
+
+int gameScene::initGiboView() {
+    gameManager()._vecViewGibo = getBoard().getMoves();
+    gameManager()._nBranchDolCnt = NO_BRANCH;
+    _pArea->hideCursor();
+    return _pArea->getDolCnt();
+}
+
+int gameScene::undoAll() {
+    _pArea->reset();
+    return showListedMoves(0);
+}
+
+int gameScene::undo() {
+    _pArea->undo(1);
+    _pArea->hideCursor();
+    int& branch = gameManager()._nBranchDolCnt;
+    if (_pArea->getDolCnt() < branch) branch = NO_BRANCH;
+    return _pArea->getDolCnt();
+}
+
+int gameScene::play() {
+    const int branch = gameManager()._nBranchDolCnt;
+    return showListedMoves(branch == NO_BRANCH ? _pArea->getDolCnt() + 1 : branch - 1);
+}
+
+int gameScene::playAll() {
+    return showListedMoves(static_cast<int>(gameManager()._vecViewGibo.size()));
+}
+
+int gameScene::showListedMoves(int count) {
+    gameManager()._nBranchDolCnt = NO_BRANCH;
+    _pArea->resetGibo(gameManager()._vecViewGibo, count);
+    return _pArea->getDolCnt();
+}
+
+void gameScene::customPutDol(bool put) {
+    if (!put) {
+        bool& numbered = gameManager().ShowOrderNumInGibo;
+        numbered = !numbered;
+        _pArea->showOrderNum(numbered);
+    }
+    _pBottomPanel->changeDolStep(_pArea->getDolCnt());
+}

@@ -1,0 +1,39 @@
+// The free board's tools for whoever looks after the books.
+
+#include "board_ai/search/kivoMiniMaxAI.h"
+#include "engine/scene/Actions.h"
+#include "game/GameManager.h"
+#include "game/board/gameArea.h"
+#include "game/scene/gameScene.h"
+#include "ui_toolkit/ZOrder.h"
+#include "ui_toolkit/button/spriteButton.h"
+#include "ui_toolkit/label/Labels.h"
+
+namespace {
+
+constexpr int TIME_OUT_SCALE_COUNT = 6;
+constexpr float TIME_OUT_LABEL_SECONDS = 2;
+
+}  // namespace
+
+void gameScene::makeTestButton() {
+    const engine::Size area = getPlayArea().size();
+    const auto addButton = [&](const char* frame, float x, std::function<void()> handler) {
+        placeButton(this, spriteButton::create(frame), {.at = {x, area.height - 70}, .z = Z_OVERLAY},
+                    std::move(handler), {});
+    };
+    addButton("char_01", area.width / 2 - 140, [this] { _pArea->rmBest(); });
+    addButton("char_01", area.width / 2 - 40, [this] { _pArea->insBest(); });
+    addButton("char_02", area.width / 2 + 80, [this] { _pArea->rmWL(); });
+    addButton("char_01", 570, [this] { stepTimeOutScale(); });
+}
+
+void gameScene::stepTimeOutScale() {
+    const int index = (kivoMiniMaxAI::_nTimeOutIdx + 1) % TIME_OUT_SCALE_COUNT;
+    kivoMiniMaxAI::_nTimeOutIdx = index;
+    const double seconds = std::ldexp(getAiLevelInfo(gameManager().AiLevel).timeLimit, index);
+    LabelEx* label =
+        makeLabel(StrUtil::format("%.0f초 타임아웃", seconds), {.size = 40, .color = {255, 255, 188}});
+    add(label, getPlayArea().center(), zorder::kFront)
+        ->run({engine::act::delay(TIME_OUT_LABEL_SECONDS), engine::act::removeSelf()});
+}

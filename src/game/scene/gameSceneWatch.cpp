@@ -1,0 +1,120 @@
+// Watching a game that two others play.
+
+#include "engine/scene/Sprite.h"
+#include "game/GameManager.h"
+#include "game/board/gameArea.h"
+#include "game/panels/panelUser.h"
+#include "game/scene/gameScene.h"
+#include "online/api/commonSvrMgr.h"
+#include "online/match/gameCenterMpSvr.h"
+#include "ui_toolkit/Sounds.h"
+#include "ui_toolkit/ZOrder.h"
+#include "ui_toolkit/label/Labels.h"
+
+namespace {
+
+constexpr double REMATCH_MESSAGE_SECONDS = 3;
+constexpr std::size_t PLAYER_COUNT = 2;
+/// Where the spectator count ends, from the top right corner of the play area.
+constexpr engine::Point SPECTATOR_OFFSET{-8, -184};
+
+SONLINE_GAME* watchedGame() {
+    return commonSvrMgr::getInstance()->getSelectedGame();
+}
+
+/// 0 when the message being handled is from the game's first player, else 1.
+int senderIdx(const SONLINE_GAME& game) {
+    return gameCenterMpSvr::getInstance()->_strSenderId == game.user1Id ? 0 : 1;
+}
+
+LabelEx* makeSpectatorLabel() {
+    LabelEx* label = makeDigits(kPlainDigits, "1");
+    label->place(engine::Sprite::create("btn_over_watch"), {.at = {-8, label->height() / 2 + 4},
+                                                            .anchor = engine::anchor::kRight,
+                                                            .scale = 0.6,
+                                                            .color = palette::kInk});
+    return label;
+}
+
+}  // namespace
+
+void gameScene::enterWatchedRoom() {
+    const SONLINE_GAME* game = watchedGame();
+    if (!game) return showMessage("MSG_GAME_FINIFHED");
+    gameCenterMpSvr::getInstance()->enterWatch(
+        StrUtil::format("|%d|%s|%s", game->roomNo, game->user1Id.c_str(), game->user2Id.c_str()));
+}
+
+void gameScene::onWatchedMove(int moveNo, KIVO::POS pos) {
+    SONLINE_GAME* game = watchedGame();
+    if (!game) return;
+    GameManager& manager = gameManager();
+    const auto listed = [&manager] { return static_cast<int>(manager._vecViewGibo.size()); };
+
+    if (moveNo == 1 && listed() > 0) startNextWatchedGame(*game, senderIdx(*game));
+    if (moveNo != listed() + 1) {
+        notify("MSG_GAME_FINIFHED");
+        gameCenterMpSvr::getInstance()->LeaveGame();
+        return;
+    }
+    if (manager._nBranchDolCnt >= 0 || _pArea->getDolCnt() != listed()) {
+        playFx(FX_MSG_NOTI);
+    } else if (!_pArea->putDolOnlineOp(pos)) {
+        return;
+    }
+    manager._vecViewGibo.push_back(pos);
+    _pBottomPanel->changeMaxStep(listed(), _pArea->getDolCnt());
+}
+
+void gameScene::onWatchedCommand(int command) {
+    SONLINE_GAME* game = watchedGame();
+    if (!game) return;
+    const bool fromBlack = senderIdx(*game) == game->blackIdx;
+    switch (command) {
+        case PACKET_REMATCH: return onWatchedRematch(*game);
+        case PACKET_TIME_OUT: return notify(fromBlack ? "MSG_WHITE_WIN_TIMEOUT" : "MSG_BLACK_WIN_TIMEOUT");
+        case PACKET_GIVE_UP: return notify(fromBlack ? "MSG_WHITE_WIN_GIVEUP" : "MSG_BLACK_WIN_GIVEUP");
+        case PACKET_DRAW_ACCEPT: return notify("MSG_DRAW_ACCEPT");
+        default: return;
+    }
+}
+
+void gameScene::onWatchedRematch(SONLINE_GAME& game) {
+    if (!_setRematchAskers.insert(senderIdx(game)).second) return;
+    if (_setRematchAskers.size() < PLAYER_COUNT) return notify("MSG_PREPARE_REMATCH");
+    startNextWatchedGame(game, game.blackIdx == 0 ? 1 : 0);
+}
+
+void gameScene::startNextWatchedGame(SONLINE_GAME& game, int blackIdx) {
+    game.blackIdx = blackIdx;
+    ++game.gameNo;
+    game.moves.clear();
+    clearAndRemakePanel();
+    notify("MSG_START_REMATCH", REMATCH_MESSAGE_SECONDS);
+}
+
+void gameScene::clearAndRemakePanel() {
+    _setRematchAskers.clear();
+    _pArea->reset();
+    _pTopPanel->removeFromParent();
+    _pBottomPanel->removeFromParent();
+    addPanels();
+}
+
+void gameScene::exitActiveUser() {
+    notify("MSG_EXIT_ACTIVE_USER");
+}
+
+void gameScene::showSpectator(int count) {
+    if (!_pSpectator) {
+        const engine::Rect area = getPlayArea();
+        _pSpectator =
+            place(makeSpectatorLabel(), {.at = engine::Point(area.right(), area.top()) + SPECTATOR_OFFSET,
+                                         .z = zorder::kFront,
+                                         .anchor = engine::anchor::kRight,
+                                         .scale = 0.5,
+                                         .color = palette::kInk});
+    }
+    _pSpectator->setText(std::to_string(count));
+    _pSpectator->setVisible(count != 0);
+}
