@@ -26,6 +26,10 @@ if(KIVO_SANITIZE)
   add_compile_options(-fsanitize=${KIVO_SANITIZE} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${KIVO_SANITIZE})
 endif()
+if(KIVO_SANITIZE STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # Boost.Asio uses memory fences, which ThreadSanitizer warns that it cannot follow.
+  add_compile_options(-Wno-tsan)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
