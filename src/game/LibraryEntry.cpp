@@ -4,6 +4,7 @@
 #include "_common/device/PlatformManager.h"
 #include "engine/core/Jni.h"
 #include "java/VirtualMachine.h"
+#include "online/services/ServiceNatives.h"
 
 namespace {
 
@@ -30,5 +31,6 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 void loadLibrary(java::VirtualMachine& machine) {
     linkHelperNatives(machine);
+    linkServiceNatives(machine);
     JNI_OnLoad(machine.vm(), nullptr);
 }

@@ -63,6 +63,7 @@ public:
     void playBgm(int id, bool loop = true);
     void stopBgm();
     void pauseBgm();
+    bool isBgmPaused() const { return _bBgmPaused; }
     /// Continues paused music, or starts the remembered one in a loop.
     void resumeBgm();
     void setBgmVolume(float volume);

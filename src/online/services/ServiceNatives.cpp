@@ -1,0 +1,117 @@
+#include "online/services/ServiceNatives.h"
+
+#include "_common/device/PlatformManager.h"
+#include "engine/core/Jni.h"
+#include "engine/core/Scheduler.h"
+#include "java/VirtualMachine.h"
+#include "online/services/iapManager.h"
+#include "services/Services.h"
+
+using engine::jni::toString;
+using Activity = services::ActivityEvent::Kind;
+
+namespace {
+
+template <class Operation, class... Arguments>
+void toPurchases(Operation operation, Arguments... arguments) {
+    engine::runOnMainThread([=] { (iapManager::getIns()->*operation)(arguments...); });
+}
+
+void toGameServices(const services::ActivityEvent& event) {
+    if (services::Services* const device = services::current()) device->games.onActivityEvent(event);
+}
+
+}  // namespace
+
+void Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPAlready(JNIEnv* env, jclass, jstring productId,
+                                                                jstring orderId) {
+    toPurchases(&iapManager::purchaseAlreadyOwned, toString(env, productId), toString(env, orderId));
+}
+
+void Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestoreItem(JNIEnv* env, jclass, jstring productId) {
+    toPurchases(&iapManager::addRestoreItem, toString(env, productId));
+}
+
+void Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestored(JNIEnv*, jclass, jboolean ok) {
+    constexpr int kRestored = 2;
+    toPurchases(&iapManager::restoreComplete, ok ? kRestored : 0);
+}
+
+void Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPComplete(JNIEnv* env, jclass, jstring productId,
+                                                                 jstring orderId, jboolean ok) {
+    toPurchases(&iapManager::purchaseFinished, toString(env, productId), toString(env, orderId),
+                ok != JNI_FALSE);
+}
+
+void Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPCancel(JNIEnv*, jclass) {
+    toPurchases(&iapManager::purchaseCancelled);
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityCreated(JNIEnv*, jclass, jobject activity,
+                                                                          jobject state) {
+    toGameServices({Activity::Created, activity, state});
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStarted(JNIEnv*, jclass, jobject activity) {
+    toGameServices({Activity::Started, activity});
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResumed(JNIEnv*, jclass, jobject activity) {
+    toGameServices({Activity::Resumed, activity});
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityPaused(JNIEnv*, jclass, jobject activity) {
+    toGameServices({Activity::Paused, activity});
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStopped(JNIEnv*, jclass, jobject activity) {
+    toGameServices({Activity::Stopped, activity});
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityDestroyed(JNIEnv*, jclass,
+                                                                            jobject activity) {
+    toGameServices({Activity::Destroyed, activity});
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivitySaveInstanceState(JNIEnv*, jclass,
+                                                                                    jobject activity,
+                                                                                    jobject state) {
+    toGameServices({Activity::SaveInstanceState, activity, state});
+}
+
+void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResult(JNIEnv*, jclass, jobject activity,
+                                                                         jint requestCode, jint resultCode,
+                                                                         jobject data) {
+    toGameServices({Activity::Result, activity, data, requestCode, resultCode});
+}
+
+void linkServiceNatives(java::VirtualMachine& machine) {
+    const char* const billing = iapManager::kBillingClass;
+    machine.linkNative(billing, "nativeIAPAlready",
+                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPAlready);
+    machine.linkNative(billing, "nativeIAPRestoreItem",
+                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestoreItem);
+    machine.linkNative(billing, "nativeIAPRestored",
+                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestored);
+    machine.linkNative(billing, "nativeIAPComplete",
+                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPComplete);
+    machine.linkNative(billing, "nativeIAPCancel", Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPCancel);
+
+    const char* const helper = PlatformManager::kHelperClass;
+    machine.linkNative(helper, "nativeGpgsOnActivityCreated",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityCreated);
+    machine.linkNative(helper, "nativeGpgsOnActivityStarted",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStarted);
+    machine.linkNative(helper, "nativeGpgsOnActivityResumed",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResumed);
+    machine.linkNative(helper, "nativeGpgsOnActivityPaused",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityPaused);
+    machine.linkNative(helper, "nativeGpgsOnActivityStopped",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStopped);
+    machine.linkNative(helper, "nativeGpgsOnActivityDestroyed",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityDestroyed);
+    machine.linkNative(helper, "nativeGpgsOnActivitySaveInstanceState",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivitySaveInstanceState);
+    machine.linkNative(helper, "nativeGpgsOnActivityResult",
+                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResult);
+}
