@@ -10,12 +10,20 @@ void ScoreMap::rebuild(const kivoBoard& board, TDOLTYPE colour, int minScore) {
     const bool sumShapes = levelSumsShapes();
     const auto& patterns = board.getHuristicValues().patterns[sideOf(colour)];
 
-    int size = 0;
+    // Neither loop branches on a point: which ones count is too irregular to predict.
+    std::array<std::uint8_t, CODE_COUNT> codes;
+    int found = 0;
     for (int code = 0; code < CODE_COUNT; ++code) {
-        if (!patterns[code].reaches(weakest)) continue;
+        codes[found] = static_cast<std::uint8_t>(code);
+        found += patterns[code].reaches(weakest);
+    }
+    const PointSet& marks = board.getBlackXList();
+    int size = 0;
+    for (int code : std::span(codes).first(found)) {
         const POS pos = POS::fromCode(code);
         const int score = patterns[code].calcScore(sumShapes);
-        if (score >= minScore && board.isTestPutDol(pos, colour)) _points[size++] = {score, pos};
+        _points[size] = {score, pos};
+        size += score >= minScore && !(colour == DOL_BLACK && marks.contains(pos));
     }
     std::sort(_points.begin(), _points.begin() + size);
     _nSize = size;

@@ -7,10 +7,9 @@
 #include "lab/measure/WinsByFours.h"
 
 void lab::wins(Arguments& arguments, Streams streams) {
-    constexpr int kShortest = 5;
-    constexpr int kLongest = 21;
-    constexpr int kLengths = (kLongest - kShortest) / 2 + 1;
-    const int positions = arguments.integer("--positions", 1, 1'000'000).value_or(20 * kLengths);
+    constexpr int kLongestWin = 21;
+    constexpr int kDefaultPositions = 180;
+    const int positions = arguments.integer("--positions", 1, 1'000'000).value_or(kDefaultPositions);
     const std::optional<double> seconds = arguments.seconds("--seconds");
     engine::Random::seed(arguments.seed());
     arguments.finish();
@@ -19,15 +18,14 @@ void lab::wins(Arguments& arguments, Streams streams) {
     player.setLevel(AI_LEVEL_COUNT - 1);
     player.setLimits(seconds);
     int kept = 0;
-    for (int i = 0; i < positions; ++i) {
-        // Every length in turn, or short wins would be nearly all there is.
-        const int plies = kShortest + 2 * (i % kLengths);
-        const kivoBoard board = generateWonPosition(plies);
+    int number = 0;
+    streams.log << "looking for " << positions << " won positions" << std::endl;
+    for (const auto& [board, plies] : generateWonPositions(positions, kLongestWin)) {
         player.forget();
         const Reply reply = player.ask(board);
         const bool keeps = keepsWin(board, reply.move);
         kept += keeps;
-        streams.log << i + 1 << '/' << positions << ": win in " << plies << ", " << hexOf(reply.move)
+        streams.log << ++number << '/' << positions << ": win in " << plies << ", " << hexOf(reply.move)
                     << " claims " << reply.finishSteps
                     << (keeps ? ", kept" : ", not confirmed: " + board.getGiboData()) << std::endl;
     }

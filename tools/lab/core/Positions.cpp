@@ -13,7 +13,14 @@ bool isOver(const kivoBoard& board) {
 
 std::vector<kivoBoard> middleGames() {
     constexpr std::string_view kRecords[] = {
-        "777888668697",
+        "7788979887a76757a8b68986c696d5",
+        "778897868767a7b7a878a6a598a995",
+        "7788866897785887a4b4a595a2a898",
+        "77888798787975697b5b767497674c",
+        "77889787867578a8579667796859374795a46966899a",
+        "7788979887a76757a8b68986c696d5c5d499d3d6e759",
+        "77889787867578a8579667796859374795a46966899a74567685643a7a",
+        "7788979887a76757a8b68986c696d5c5d499d3d6e759b7e4665a564585",
     };
     std::vector<kivoBoard> boards;
     for (std::string_view record : kRecords) boards.push_back(boardOf(record));

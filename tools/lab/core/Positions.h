@@ -11,7 +11,7 @@ inline constexpr int kDrawStones = 150;
 
 bool isOver(const kivoBoard& board);
 
-/// Fixed positions from the middle of quiet games, with neither side near a forced win.
+/// Fixed positions from the middle of games between the top levels, none of them decided.
 std::vector<kivoBoard> middleGames();
 
 /// A careless but plausible move, by chance: it blocks fives and open fours, and otherwise favours shapes.

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "board_ai/board/kivoBoard.h"
 
 namespace lab {
 
-/// Plays casual games until the side to move has a shortest win by fours of that length.
-kivoBoard generateWonPosition(int plies);
+struct WonPosition {
+    kivoBoard board;
+    int plies = 0;  ///< The length of the shortest win by fours of the side to move.
+};
+
+/// Collects won positions from casual games, equally many of each length from 5 to `maxPlies`.
+std::vector<WonPosition> generateWonPositions(int count, int maxPlies);
 
 /// Whether the solver confirms that the side to move still wins by fours after this move, against any
 /// defence.

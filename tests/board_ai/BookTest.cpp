@@ -1,0 +1,195 @@
+#include "board_ai/EngineTest.h"
+#include "board_ai/books/BookBatch.h"
+#include "board_ai/books/boardDBData.h"
+#include "board_ai/books/kivoQuizDB.h"
+#include "board_ai/keys/flipMgr.h"
+#include "lab/core/Records.h"
+
+using namespace KIVO;
+using lab::boardOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class Books : public EngineTest {
+protected:
+    static boardDBData recordOf(const kivoBoard& board) {
+        boardDBData record;
+        record.init(board, true);
+        return record;
+    }
+
+    static kivoBoard flipped(kivoBoard board, int flip) {
+        board.setFlip(flip);
+        return board;
+    }
+
+    static kivoNewDB& winLoseBook() { return *kivoNewDB::getInstance(); }
+
+    const kivoBoard board = boardOf("77886797");
+    const boardHashData key = board.getMinHashVal(0);
+};
+
+TEST_F(Books, StoreResultsRelativeToTheBox) {
+    boardDBData record = recordOf(board);
+    record.insertWinPosInfo({11, {4, 7}});
+    record.insertWinPosInfo({13, {4, 7}});
+    record.insertLosePosInfo({4, {7, 8}});
+    record.insertLosePosInfo({6, {7, 8}});
+    record.saveWLDB(nullptr, {}, false);
+    record.insertBestDB({8, 6});
+    record.insertBestDB({4, 7});
+
+    restartProcess();
+    EXPECT_THAT(winLoseBook().read(key), ElementsAre(0x81, 0xe1, 11, 1, 0x22, 6));
+    EXPECT_THAT(kivoBestDB::getInstance()->read(key), ElementsAre(0x30));
+    EXPECT_THAT(writable.list("document/data"), ElementsAre("kivo.bin", "kivo_b.bin"));
+}
+
+TEST_F(Books, OneRowServesEveryMirrorImageForReadingAndWriting) {
+    boardDBData::Results expected;
+    for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
+        boardDBData record = recordOf(flipped(board, flip));
+        const POS win{3 + flip, 9};
+        record.insertWinPosInfo({11, flipMgr::getFlipPos(flip, win)});
+        record.saveWLDB(nullptr, {}, false);
+        expected.push_back({11, win});
+    }
+    EXPECT_EQ(winLoseBook().getRowCount(), 1);
+    EXPECT_EQ(recordOf(board).getWinList(), expected);
+}
+
+TEST_F(Books, MirrorImagesThatAreOpenTogetherShareTheirRow) {
+    std::array records{recordOf(board), recordOf(flipped(board, 5))};
+    for (boardDBData& record : records) {
+        record.insertWinPosInfo({11, CENTER_POS + POS{1, -1}});
+        record.saveWLDB(nullptr, {}, false);
+    }
+    EXPECT_EQ(winLoseBook().getRowCount(), 1);
+}
+
+TEST_F(Books, ASymmetricPositionStoresOneByteForBothPoints) {
+    const kivoBoard symmetric = boardOf("7778");
+    boardDBData record = recordOf(symmetric);
+    record.insertWinPosInfo({11, {8, 8}});
+    record.insertWinPosInfo({11, {6, 8}});
+    record.saveWLDB(nullptr, {}, false);
+    EXPECT_THAT(winLoseBook().read(symmetric.getMinHashVal(0)), ElementsAre(0x81, 0x02, 11, 0));
+
+    boardDBData turned = recordOf(boardOf("7787"));
+    EXPECT_THAT(turned.getWinList(),
+                UnorderedElementsAre(kivoFinishedPos{11, {8, 6}}, kivoFinishedPos{11, {8, 8}}));
+    turned.removeWLPos({8, 6});
+    EXPECT_EQ(winLoseBook().getRowCount(), 0);
+}
+
+TEST_F(Books, KeepOnlyWhatIsWorthARow) {
+    const LineTotals withFour = Diagram("OXXXX").board.getHuristicValues().totals;
+    const POS a{7, 8};
+    const POS b{6, 6};
+    PointList many{a};
+    for (int y = 0; y < 11; ++y) many.push_back({0, y});
+    const struct {
+        const char* what;
+        boardDBData::Results results;
+        PointList candidates;
+        const LineTotals* totals;
+        bool isStored;
+    } cases[] = {
+        {"a short win among few candidates", {{9, a}}, {a, b}, nullptr, false},
+        {"a short win among many", {{9, a}}, many, nullptr, true},
+        {"a short win that is no candidate", {{9, a}}, {b}, nullptr, true},
+        {"a long win", {{11, a}}, {a}, nullptr, true},
+        {"two results", {{3, a}, {4, b}}, {a, b}, nullptr, true},
+        {"only losses", {{12, a}, {4, b}}, {a, b}, nullptr, false},
+        {"a four on the board", {{11, a}}, {a}, &withFour, false},
+    };
+    for (const auto& [what, results, candidates, totals, isStored] : cases) {
+        winLoseBook().erase(key);
+        boardDBData record = recordOf(board);
+        for (const kivoFinishedPos& result : results) {
+            isWinSteps(result.steps) ? record.insertWinPosInfo(result) : record.insertLosePosInfo(result);
+        }
+        record.saveWLDB(totals, candidates, false);
+        EXPECT_EQ(winLoseBook().getRowCount(), int{isStored}) << what;
+    }
+}
+
+TEST_F(Books, RefuseABlobThatDoesNotMatchItsCounts) {
+    BookBlob tooLong(129, 0x11);
+    tooLong[0] = 0x81;
+    for (const BookBlob& blob : {BookBlob{0x82, 0x22, 5}, BookBlob{0x81, 0x22, 5, 3, 0x11}, tooLong}) {
+        winLoseBook().write(key, blob);
+        EXPECT_THAT(recordOf(board).getWinList(), IsEmpty());
+    }
+
+    winLoseBook().write(key, {0x81, 0x22, 5, 1, 0x22, 4});
+    EXPECT_TRUE(recordOf(board).isWinPos({7, 8}));
+    EXPECT_FALSE(recordOf(board).isLosePos({7, 8}));
+    state._nGameAiLevel = 4;
+    EXPECT_THAT(recordOf(board).getWinList(), IsEmpty());
+}
+
+TEST_F(Books, ABatchReachesTheFileAtItsEnd) {
+    const auto rowsInFile = [&] {
+        dbBaseClass file;
+        file.open(writable.path("document/data/kivo.bin").c_str());
+        dbStatement rows = file.query("select count(*) from KIVO");
+        return rows.next() ? rows.integer(0) : -1;
+    };
+    {
+        const BookBatch batch;
+        winLoseBook().write(key, {0x81, 0x22, 5, 0});
+        EXPECT_EQ(rowsInFile(), 0);
+    }
+    EXPECT_EQ(rowsInFile(), 1);
+}
+
+TEST_F(Books, DamagedFilesReadAsEmptyUntilTheyAreReplaced) {
+    for (const char* name : {"kivo.bin", "kivo_b.bin", "quiz.bin"}) {
+        writable.write(std::string("document/data/") + name, std::string(4096, 'x'));
+    }
+    boardDBData record = recordOf(board);
+    EXPECT_THAT(record.getWinList(), IsEmpty());
+    record.insertWinPosInfo({11, {7, 8}});
+    record.saveWLDB(nullptr, {}, true);
+    EXPECT_EQ(winLoseBook().getRowCount(), 0);
+    SQUIZ_DATA quiz{.no = 1};
+    EXPECT_EQ(kivoQuizDB::getInstance()->getQuizMaxNo(QUIZ_VCF), 0);
+    EXPECT_FALSE(kivoQuizDB::getInstance()->getQuizData(QUIZ_VCF, quiz));
+
+    writable.write("document/data/kivo.bin", "");
+    EXPECT_TRUE(winLoseBook().init());
+    record.saveWLDB(nullptr, {}, true);
+    EXPECT_EQ(winLoseBook().getRowCount(), 1);
+}
+
+TEST_F(Books, QuizzesAreReadByTypeAndNumber) {
+    kivoQuizDB& quizzes = *kivoQuizDB::getInstance();
+    EXPECT_EQ(quizzes.getQuizMaxNo(QUIZ_IVC), 0);
+    EXPECT_TRUE(quizzes.insertQuizData(QUIZ_IVC, {1, 4, 7, key}));
+    EXPECT_FALSE(quizzes.insertQuizData(QUIZ_IVC, {2, 4, 7, key}));
+    quizzes.insertQuizData(QUIZ_IVC, {2, 2, 0, boardOf("7788").getMinHashVal(0)});
+    quizzes.execute("insert into QUIZ_IVC values (3, 1, 5, x'330040'), (4, 1, 5, zeroblob(129))");
+    EXPECT_EQ(quizzes.getQuizMaxNo(QUIZ_IVC), 4);
+    EXPECT_EQ(quizzes.getQuizMaxNo(QUIZ_VCT), 0);
+    EXPECT_EQ(quizzes.getQuizMaxNo(7), 0);
+
+    SQUIZ_DATA quiz{.no = 1};
+    EXPECT_TRUE(quizzes.getQuizData(QUIZ_IVC, quiz));
+    EXPECT_EQ(std::tie(quiz.dcnt, quiz.step, quiz.hash), std::tuple(4, 7, key));
+    quiz.no = 2;
+    EXPECT_FALSE(quizzes.getQuizData(QUIZ_IVC, quiz)) << "no steps";
+    EXPECT_EQ(quiz.dcnt, 2);
+    EXPECT_TRUE(quizzes.getInvincibleData(2, quiz.hash));
+    for (int no : {3, 4, 5}) {
+        quiz.no = no;
+        EXPECT_FALSE(quizzes.getQuizData(QUIZ_IVC, quiz));
+        EXPECT_FALSE(quizzes.getInvincibleData(no, quiz.hash));
+        EXPECT_TRUE(quiz.hash.empty());
+    }
+}
+
+}  // namespace

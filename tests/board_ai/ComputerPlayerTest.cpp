@@ -1,0 +1,307 @@
+#include <mutex>
+#include <thread>
+
+#include "board_ai/EngineTest.h"
+#include "board_ai/search/kivoMiniMaxAI.h"
+#include "engine/core/Random.h"
+#include "lab/core/Positions.h"
+#include "lab/core/Records.h"
+#include "lab/measure/WinsByFours.h"
+
+using namespace KIVO;
+using lab::boardOf;
+
+namespace {
+
+struct Reply {
+    POS pos;
+    int steps;
+    TDOLTYPE colour;
+    int depth;
+};
+
+/// The clock stands unless a test moves it, so a search ends by its depth, a proof, or the small node budget.
+class ComputerPlayer : public EngineTest {
+protected:
+    static constexpr int NODE_BUDGET = 600;
+    static constexpr int ENDLESS = 1'000'000;
+
+    ComputerPlayer() { table.setNodeBudget(NODE_BUDGET); }
+
+    aiResultCallback listener() {
+        return [this](POS pos, int steps, TDOLTYPE colour, int depth) {
+            const std::scoped_lock lock(_mutex);
+            (depth < 0 ? _notices : _moves).push_back({pos, steps, colour, depth});
+        };
+    }
+
+    std::vector<Reply> moves() {
+        const std::scoped_lock lock(_mutex);
+        return _moves;
+    }
+    std::vector<Reply> notices() {
+        const std::scoped_lock lock(_mutex);
+        return _notices;
+    }
+
+    /// Returns once the search has begun.
+    void start(const kivoBoard& board) {
+        ai.thinkingBreak();
+        _moves.clear();
+        _notices.clear();
+        ai.getBestPos(board.getDolCnt(), true, board, listener());
+        ASSERT_TRUE(waitUntil([&] { return !notices().empty(); }));
+    }
+
+    static void finish() {
+        ASSERT_TRUE(waitUntil([] { return !kivoMiniMaxAI::_bThinking; }));
+    }
+
+    Reply ask(const kivoBoard& board, std::optional<int> depth = {}) {
+        ai.setOptions({.depth = depth, .holdsMove = false});
+        start(board);
+        finish();
+        return moves().at(0);
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<Reply> _moves;
+    std::vector<Reply> _notices;
+
+protected:
+    kivoNodeHashMgr& table = *kivoNodeHashMgr::getInstance();
+    const kivoBoard middleGame = lab::middleGames().front();
+    kivoMiniMaxAI ai;
+};
+
+TEST_F(ComputerPlayer, EveryLevelPlaysAWholeGameOfLegalMovesWithinTheNodeBudget) {
+    table.setNodeBudget(150);
+    for (int level = 0; level < AI_LEVEL_COUNT; ++level) {
+        state._nGameAiLevel = level;
+        table.clear();
+        kivoBoard board;
+        while (!lab::isOver(board) && board.getDolCnt() < (level < 5 ? lab::kDrawStones : 24)) {
+            const POS move = ask(board).pos;
+            ASSERT_TRUE(board.isPlayable(move)) << level << ": " << board.getGiboData();
+            board.putDol(move);
+            EXPECT_LE(table.size(), 150 + 20);
+        }
+    }
+}
+
+TEST_F(ComputerPlayer, AnnouncesAWinAndPlaysItOut) {
+    for (auto [board, plies] : lab::generateWonPositions(4, 11)) {
+        const TDOLTYPE winner = board.getTurn();
+        while (!lab::isOver(board)) {
+            const Reply reply = ask(board);
+            EXPECT_EQ(reply.colour, winner);
+            EXPECT_EQ(isWinSteps(reply.steps), board.getTurn() == winner);
+            EXPECT_EQ(notices().back().steps, reply.steps);
+            board.putDol(reply.pos);
+        }
+        EXPECT_EQ(board.getWinner(), winner);
+    }
+}
+
+TEST_F(ComputerPlayer, OneLosingMoveDoesNotLoseThePosition) {
+    table.setNodeBudget(ENDLESS);
+    for (const kivoBoard& board : lab::middleGames()) {
+        ask(board, 2);
+        const NodeTableLock lock;
+        const kivoNode& root = *table.getNode(board, true);
+        EXPECT_EQ(isLoseSteps(root.getFinishSteps()), root.isCandiAllLose());
+        EXPECT_FALSE(root.getBook().isLosePos(moves().at(0).pos));
+    }
+}
+
+TEST_F(ComputerPlayer, HoldsItsMoveBack) {
+    const kivoBoard lost = Diagram("OOOO / . / X..X").board;
+    const struct {
+        TGAME_TYPE game;
+        int level;
+        const kivoBoard& board;
+        double seconds;
+    } cases[] = {{TGAME_AI, 0, middleGame, 1.2}, {TGAME_AI, 6, lost, 5.0}, {TGAME_QUIZ, 6, lost, 0.5}};
+    for (const auto& [game, level, board, seconds] : cases) {
+        state._nGameType = game;
+        state._nGameAiLevel = level;
+        start(board);
+        finish();
+        advance(seconds - 0.05);
+        EXPECT_TRUE(moves().empty()) << seconds;
+        advance(0.1);
+        EXPECT_EQ(moves().size(), 1u) << seconds;
+    }
+}
+
+TEST_F(ComputerPlayer, SendsNoMoveOnceWithdrawnOrAfterTheEnd) {
+    state._nGameAiLevel = 0;
+    start(middleGame);
+    finish();
+    engine::Clock::advance(2);  // The timer has fired, and its task waits for the main thread.
+    ai.thinkingBreak();
+    advance(2);
+    EXPECT_TRUE(moves().empty());
+
+    state._nWinDolType = DOL_BLACK;
+    start(middleGame);
+    finish();
+    advance(2);
+    EXPECT_TRUE(moves().empty());
+}
+
+TEST_F(ComputerPlayer, WithdrawsARequestThatIsStillWaiting) {
+    state._nGameAiLevel = 0;
+    std::atomic<int> replies = 0;
+    {
+        // Keeps the search thread from beginning.
+        const NodeTableLock lock;
+        ai.getBestPos(0, true, boardOf("7788"), [&](auto...) { ++replies; });
+        ai.thinkingBreak();
+    }
+    ask(middleGame);
+    EXPECT_EQ(replies, 0);
+}
+
+TEST_F(ComputerPlayer, TheTimeLimitEndsTheWholeRequestAndNotTheNext) {
+    table.setNodeBudget(ENDLESS);
+    for (const auto& [game, quiz, seconds] : {std::tuple{TGAME_AI, QUIZ_VCT, 10.0},
+                                              {TGAME_FREE_BOARD, QUIZ_VCT, 30.0},
+                                              {TGAME_QUIZ, QUIZ_VCT, 5.0},
+                                              {TGAME_QUIZ, QUIZ_IVC, 0.5}}) {
+        state._nGameType = game;
+        state._nQuizType = quiz;
+        const std::size_t before = moves().size();
+        {
+            // The whole time passes before even the root has its candidates.
+            const NodeTableLock lock;
+            table.clear();
+            ai.getBestPos(0, true, middleGame, listener());
+            engine::Clock::advance(seconds);
+        }
+        ASSERT_TRUE(waitUntil([&] { return moves().size() > before; }));
+        EXPECT_TRUE(middleGame.isPlayable(moves().back().pos));
+        EXPECT_EQ(moves().back().depth, 0);
+    }
+
+    state._nGameType = TGAME_AI;
+    state._nGameAiLevel = 2;
+    EXPECT_EQ(ask(lab::middleGames().back()).depth, 4);
+}
+
+TEST_F(ComputerPlayer, ATimeOutInMidSearchStillGivesAMove) {
+    table.setNodeBudget(ENDLESS);
+    start(middleGame);
+    ai.stopTimer();
+    engine::Clock::advance(10);
+    finish();
+    EXPECT_TRUE(middleGame.isPlayable(moves().at(0).pos));
+}
+
+TEST_F(ComputerPlayer, PlaysWhereNothingScoresAndIsSilentOnAFullBoard) {
+    // Pairs of columns in alternating colours: no line holds more than two in a row.
+    std::array<PointList, 2> stones;
+    for (int i = 0; i < POINT_COUNT; ++i) {
+        const POS pos{i % BOARD_SIZE, i / BOARD_SIZE};
+        stones[(pos.x / 2 + pos.y) % 2].push_back(pos);
+    }
+    kivoBoard board;
+    for (int i = 0; i < POINT_COUNT - 1; ++i) ASSERT_TRUE(board.putDol(stones[i % 2].take(0)));
+
+    for (int level : {0, 6}) {
+        state._nGameAiLevel = level;
+        table.clear();
+        EXPECT_EQ(ask(board).pos, stones[0].front());
+    }
+    board.putDol(stones[0].front());
+    start(board);
+    finish();
+    EXPECT_TRUE(moves().empty());
+}
+
+TEST_F(ComputerPlayer, OneThatWasNeverAskedDisturbsNothing) {
+    table.setNodeBudget(ENDLESS);
+    start(middleGame);
+    {
+        kivoMiniMaxAI picture;
+        EXPECT_TRUE(picture.IsKilled());
+        picture.thinkingBreak();
+    }
+    EXPECT_TRUE(kivoMiniMaxAI::_bThinking);
+    EXPECT_FALSE(kivoMiniMaxAI::_bThinkUserBreak);
+
+    state._nGameAiLevel = 0;
+    start(boardOf("7788"));
+    finish();
+    kivoMiniMaxAI().thinkingBreak();
+    advance(2);
+    EXPECT_EQ(moves().size(), 1u);
+}
+
+TEST_F(ComputerPlayer, TheLockPausesASearchAndClearingTheTableEndsIt) {
+    table.setNodeBudget(ENDLESS);
+    start(middleGame);
+    std::int64_t created = 0;
+    {
+        const NodeTableLock lock;
+        created = table.getCreatedCount();
+        EXPECT_NE(table.getNode(middleGame, true), nullptr);
+        EXPECT_EQ(table.getCreatedCount(), created);
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        const NodeTableLock lock;
+        return table.getCreatedCount() > created;
+    }));
+
+    table.clear();
+    EXPECT_FALSE(kivoMiniMaxAI::_bThinking);
+    advance(11);
+    EXPECT_TRUE(moves().empty());
+}
+
+TEST_F(ComputerPlayer, OnTheFreeBoardAWinEntersTheWinnersMovesIntoTheBook) {
+    state._nGameType = TGAME_FREE_BOARD;
+    const kivoBoard won = boardOf("7700870e97e06aee5b2cc22b");
+    EXPECT_EQ(ask(won).steps, 3);
+
+    boardDBData record;
+    record.init(boardOf("7700870e"), true);
+    EXPECT_TRUE(record.getBestPosSet().contains({9, 7}));
+
+    state._nGameType = TGAME_AI;
+    table.clear();
+    EXPECT_THAT(ask(boardOf("7700"), 0).pos, testing::AnyOf(POS(8, 7), POS(7, 8)));
+}
+
+TEST_F(ComputerPlayer, SurvivesRequestsBreaksUndosAndDestructionInAnyOrder) {
+    std::array<std::unique_ptr<kivoMiniMaxAI>, 2> players;
+    kivoBoard board = middleGame;
+    for (int step = 0; step < 400; ++step) {
+        std::unique_ptr<kivoMiniMaxAI>& player = players[engine::Random::below(4) == 0];
+        if (!player) player = std::make_unique<kivoMiniMaxAI>();
+        switch (engine::Random::below(10)) {
+            case 0: player.reset(); break;
+            case 1: player->thinkingBreak(); break;
+            case 2: board.undo(engine::Random::below(3)); break;
+            case 3: board.putDol(lab::casualMove(board)); break;
+            case 4: advance(0.3); break;
+            case 5: state._nGameAiLevel = engine::Random::between(3, 6); break;
+            case 6: step % 5 == 0 ? table.clear() : void(table.getNode(board, false)); break;
+            case 7: {
+                const NodeTableLock lock;
+                if (kivoNode* node = table.getNode(board, true)) node->getBook().getMinWinPosInfo();
+                kivoNode(board).getCandidate();
+                break;
+            }
+            default:
+                player->getBestPos(0, true, board, [board](POS pos, int, TDOLTYPE, int depth) {
+                    EXPECT_TRUE(depth < 0 || board.isPlayable(pos));
+                });
+        }
+        if (lab::isOver(board)) board = middleGame;
+        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::below(1500)));
+    }
+}
+
+}  // namespace

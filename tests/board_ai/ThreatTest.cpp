@@ -1,0 +1,125 @@
+#include "board_ai/EngineTest.h"
+#include "board_ai/threats/FourSearch.h"
+#include "board_ai/threats/ThreeSearch.h"
+#include "lab/measure/WinsByFours.h"
+
+using namespace KIVO;
+
+namespace {
+
+using Threats = EngineTest;
+
+struct Surveyed {
+    explicit Surveyed(const kivoBoard& board) : position(board, SCORE_ANY) { survey.collect4C3O(); }
+
+    ThreatPosition position;
+    ThreatSurvey survey{position, position.me()};
+};
+
+TEST_F(Threats, WinsByFoursHaveTheirLengthMoveAndPoints) {
+    const struct {
+        const char* what;
+        const char* picture;
+        TDOLTYPE turn;
+        int steps;
+        const char* winPoints;  // The move is a.
+    } cases[] = {
+        {"an open four", "O.aXXXb", DOL_BLACK, 3, "ab"},
+        {"white's double four", "abOOOX / c / O / O / O / X", DOL_WHITE, 3, "abc"},
+        {"a four whose answer is forbidden", "XOOOab / .....XX / .....X.X", DOL_WHITE, 3, "ab"},
+        {"a four-three", "....c / OXXXab / ....X / ....X / ....d", DOL_BLACK, 5, "ab"},
+        {"a lone four", "OXXX", DOL_BLACK, 0, ""},
+        {"two fives of the opponent", "XXX / . / OOOO", DOL_BLACK, 0, ""},
+        {"a block that makes no four", "XXX / . / XOOOO", DOL_BLACK, 0, ""},
+        {"a block that is forbidden", "XOOOO.XXXO / .....X / .....X / .....X / .....O", DOL_BLACK, 0, ""},
+    };
+    for (const auto& [what, picture, turn, steps, winPoints] : cases) {
+        const Diagram diagram(picture, turn);
+        ThreatPosition position(diagram.board, SCORE_FOUR);
+        FourSearch search;
+        EXPECT_EQ(search.hasMy4FinishedCandidate(position), steps) << what;
+        if (steps == 0) continue;
+        EXPECT_EQ(search.getLine().front(), diagram['a']) << what;
+        EXPECT_EQ(search.getWinPoints() & diagram.points(winPoints), diagram.points(winPoints)) << what;
+    }
+}
+
+TEST_F(Threats, EveryWinByFoursThatIsFoundIsTrueAndMostAreFound) {
+    const std::vector<lab::WonPosition> positions = lab::generateWonPositions(40, 11);
+    int found = 0;
+    int kept = 0;
+    for (const auto& [board, plies] : positions) {
+        ThreatPosition position(board, SCORE_FOUR);
+        FourSearch search;
+        if (search.hasMy4FinishedCandidate(position) == 0) continue;
+        ++found;
+        kept += lab::keepsWin(board, search.getLine().front());
+        EXPECT_EQ(position.board().getTestDolCnt(), 0);
+    }
+    EXPECT_GE(found, 38);
+    EXPECT_EQ(kept, found);
+}
+
+TEST_F(Threats, TheSurveyFindsTheMovesThatPrepareAFourThree) {
+    // A stone on b to e makes a, which is a four point, a three point too.
+    const Diagram diagram("....b / ....c / OXXXa / ....X / ....d / ....e");
+    Surveyed black(diagram.board);
+    EXPECT_EQ(black.survey.getSpecailPosList() & diagram.points("abcde"), diagram.points("bcde"));
+    const SpecialInfo record = black.survey.getSpecials(diagram['d']).at(0);
+    EXPECT_EQ(record.type, THREAT_FOUR_THREE);
+    EXPECT_TRUE(record.points.contains(diagram['a']) && record.points.contains(diagram['a'] + POS{1, 0}));
+    EXPECT_TRUE(record.lines.contains({diagram['a'], DIR_HORIZONTAL}) &&
+                record.lines.contains({diagram['a'], DIR_VERTICAL}));
+
+    const int records = black.survey.countSpecials(diagram['d']);
+    black.survey.collect4C3O();
+    EXPECT_EQ(black.survey.countSpecials(diagram['d']), records);
+
+    state._nGameAiLevel = 4;
+    const Surveyed simple(diagram.board);
+    EXPECT_TRUE(simple.survey.getSpecailPosList().empty());
+    EXPECT_EQ(simple.survey.getFourLines(), black.survey.getFourLines());
+    EXPECT_EQ(simple.survey.getThreeLines(), black.survey.getThreeLines());
+}
+
+TEST_F(Threats, TheSurveyFindsTheLongerCombinations) {
+    const struct {
+        const char* what;
+        const char* picture;
+        TTHREAT_TYPE type;
+    } cases[] = {
+        {"an open three and a closed three", "OXXa. / ....X / ....X", THREAT_FOUR_THREE},
+        {"two fours that a third stone joins", "OXXX. / ....a / .....XXXO", THREAT_THROUGH_FOUR},
+        {"three closed threes", "O..O..O / .X.X.X / ..XXX / ...a", THREAT_THREE_FOURS},
+    };
+    for (const auto& [what, picture, type] : cases) {
+        const Diagram diagram(picture);
+        const std::vector<SpecialInfo> records = Surveyed(diagram.board).survey.getSpecials(diagram['a']);
+        EXPECT_GT(std::ranges::count(records, type, &SpecialInfo::type), 0) << what;
+    }
+}
+
+TEST_F(Threats, WinsByThrees) {
+    const struct {
+        const char* what;
+        const char* picture;
+        TDOLTYPE turn;
+        int steps;
+    } cases[] = {
+        {"white's double three", "a.OO / . / O / O", DOL_WHITE, 5},
+        {"black's is forbidden", "a.XX / . / X / X", DOL_BLACK, 0},
+        {"a counter-four on the three's own point", "a.OO / .XXXO / O / O", DOL_WHITE, 0},
+        {"a single three", "aOO", DOL_WHITE, 0},
+    };
+    for (const auto& [what, picture, turn, steps] : cases) {
+        const Diagram diagram(picture, turn);
+        Surveyed attacker(diagram.board);
+        ThreeSearch search(attacker.position, attacker.survey);
+        PointSet others;
+        for (int code = 0; code < CODE_COUNT; ++code) others.insert(POS::fromCode(code));
+        others.erase(diagram['a']);
+        EXPECT_EQ(search.hasMy3FinishedCandidate(others), steps) << what;
+    }
+}
+
+}  // namespace
