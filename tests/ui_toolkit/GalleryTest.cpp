@@ -43,8 +43,8 @@ protected:
 
     void addDisplays() {
         screen->add(edgeBackBoard::create({600, 200}), {320, 120});
-        screen->add(makeRoundBox({540, 70}), {320, 165});
-        screen->add(customEditBox::create(customEditBox::TEXT, {540, 70}, localized("Nickname")), {50, 130});
+        screen->add(customEditBox::create(customEditBox::TEXT, {540, 70}, localized("Nickname")), {50, 130})
+            ->beginEditing();
         screen->add(spCoin::create(1234567), {100, 45})->addPlus();
         screen->add(spFlag::create("KR"), {500, 75});
         screen->add(spFlag::create("en"), {560, 75});

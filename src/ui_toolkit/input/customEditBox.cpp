@@ -15,6 +15,7 @@ constexpr engine::Color kIdleColor{200, 200, 200};
 constexpr engine::Color kTextColor{51, 51, 51};
 constexpr float kFontSize = 36;
 constexpr float kPlaceholderFontSize = 34;
+constexpr engine::Size kRim{3, 3};
 constexpr engine::Point kFieldOrigin{50, 10};
 constexpr std::size_t kMaxLength = 32;
 constexpr std::size_t kMaxPasswordLength = 6;
@@ -34,6 +35,8 @@ bool customEditBox::init(InputType type, engine::Size size, const std::string& p
     _nType = type;
     setSize(size);
     _pFrame = add(makeRoundEdge(size, kIdleColor), center());
+    // The frame is shaded inside, which would swallow the pale placeholder.
+    add(makeRoundBox(size - kRim * 2), center());
     addEditBox(placeholder);
     return true;
 }
