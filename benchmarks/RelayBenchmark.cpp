@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    /// Fills four columns of the board in turn; neither colour gets five in a row there.
+    /// Fills four columns like a chessboard, where neither colour gets five in a row.
     static int pointOfMove(int index) { return index / 15 * 16 + index % 15; }
 
     void send(int player, const std::string& message) { _players[player].send(test::gameFrame(message)); }
@@ -75,6 +75,14 @@ private:
 };
 
 using Games = std::vector<std::unique_ptr<Game>>;
+
+/// Unlike the latency, this hardly depends on what else the machine is doing.
+double processorMicroseconds(pid_t process) {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
+    return used.tv_sec * 1e6 + used.tv_nsec / 1e3;
+}
 
 /// Plays all games, a thread for each, and prints one line. False when any game went wrong.
 bool playRound(const char* title, const Games& games, Clock::duration interval) {
@@ -135,8 +143,11 @@ int main() try {
         games.push_back(
             std::make_unique<Game>(server.roomPort(), folder.path("cert.pem"), kFirstFriendKey + index));
     }
+    const double beforePlay = processorMicroseconds(server.id());
     const bool intact = playRound("10 moves a second in each game", games, 100ms) &&
                         playRound("as fast as possible", games, 0ms);
+    std::printf("server processor time: %.0f us a move\n",
+                (processorMicroseconds(server.id()) - beforePlay) / (2 * kGames * kMovesPerGame));
     std::printf("server memory: %.1f MB idle, %.1f MB at its peak with %d games\n", idleMegabytes,
                 peakMegabytes(server.id()), kGames);
     return intact ? EXIT_SUCCESS : EXIT_FAILURE;
