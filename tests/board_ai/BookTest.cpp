@@ -43,8 +43,8 @@ TEST_F(Books, StoreResultsRelativeToTheBox) {
     record.insertBestDB({4, 7});
 
     restartProcess();
-    EXPECT_THAT(winLoseBook().read(key), ElementsAre(0x81, 0xe1, 11, 1, 0x22, 6));
-    EXPECT_THAT(kivoBestDB::getInstance()->read(key), ElementsAre(0x30));
+    EXPECT_THAT(winLoseBook().getData(key), ElementsAre(0x81, 0xe1, 11, 1, 0x22, 6));
+    EXPECT_THAT(kivoBestDB::getInstance()->getData(key), ElementsAre(0x30));
     EXPECT_THAT(writable.list("document/data"), ElementsAre("kivo.bin", "kivo_b.bin"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(Books, ASymmetricPositionStoresOneByteForBothPoints) {
     record.insertWinPosInfo({11, {8, 8}});
     record.insertWinPosInfo({11, {6, 8}});
     record.saveWLDB(nullptr, {}, false);
-    EXPECT_THAT(winLoseBook().read(symmetric.getMinHashVal(0)), ElementsAre(0x81, 0x02, 11, 0));
+    EXPECT_THAT(winLoseBook().getData(symmetric.getMinHashVal(0)), ElementsAre(0x81, 0x02, 11, 0));
 
     boardDBData turned = recordOf(boardOf("7787"));
     EXPECT_THAT(turned.getWinList(),
@@ -107,7 +107,7 @@ TEST_F(Books, KeepOnlyWhatIsWorthARow) {
         {"a four on the board", {{11, a}}, {a}, &withFour, false},
     };
     for (const auto& [what, results, candidates, totals, isStored] : cases) {
-        winLoseBook().erase(key);
+        winLoseBook().remove(key);
         boardDBData record = recordOf(board);
         for (const kivoFinishedPos& result : results) {
             isWinSteps(result.steps) ? record.insertWinPosInfo(result) : record.insertLosePosInfo(result);
@@ -121,11 +121,11 @@ TEST_F(Books, RefuseABlobThatDoesNotMatchItsCounts) {
     BookBlob tooLong(129, 0x11);
     tooLong[0] = 0x81;
     for (const BookBlob& blob : {BookBlob{0x82, 0x22, 5}, BookBlob{0x81, 0x22, 5, 3, 0x11}, tooLong}) {
-        winLoseBook().write(key, blob);
+        winLoseBook().insert(key, blob);
         EXPECT_THAT(recordOf(board).getWinList(), IsEmpty());
     }
 
-    winLoseBook().write(key, {0x81, 0x22, 5, 1, 0x22, 4});
+    winLoseBook().insert(key, {0x81, 0x22, 5, 1, 0x22, 4});
     EXPECT_TRUE(recordOf(board).isWinPos({7, 8}));
     EXPECT_FALSE(recordOf(board).isLosePos({7, 8}));
     state._nGameAiLevel = 4;
@@ -141,7 +141,7 @@ TEST_F(Books, ABatchReachesTheFileAtItsEnd) {
     };
     {
         const BookBatch batch;
-        winLoseBook().write(key, {0x81, 0x22, 5, 0});
+        winLoseBook().insert(key, {0x81, 0x22, 5, 0});
         EXPECT_EQ(rowsInFile(), 0);
     }
     EXPECT_EQ(rowsInFile(), 1);

@@ -47,6 +47,16 @@ TEST_F(Patterns, NameTheShapeAndItsDefencePoints) {
     }
 }
 
+TEST_F(Patterns, AReadEndsAtTheOtherColourOrAfterFiveCells) {
+    const Diagram diagram("OXapX....X");
+    const bitValue read = diagram.board.makeBitValue(DOL_BLACK, diagram['p'], DIR_HORIZONTAL);
+    EXPECT_EQ(read.size(), 8);
+    EXPECT_TRUE(read.isRightEqual(0, "1_11____"));
+    EXPECT_TRUE(read.isLeftEqual(read.centre(), "1_"));
+    EXPECT_FALSE(read.isLeftEqual(read.centre(), "_1_"));
+    EXPECT_EQ(read.getNewPos(diagram['p'], DIR_HORIZONTAL, 1), diagram['a']);
+}
+
 TEST_F(Patterns, OnlyTheHigherLevelsAddShapesUp) {
     const Diagram diagram("pXXXO / X / X");
     for (const auto& [level, score] : {std::pair{2, 1100}, {3, 1201}}) {

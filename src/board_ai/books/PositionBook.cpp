@@ -1,6 +1,6 @@
 #include "board_ai/books/PositionBook.h"
 
-BookBlob PositionBook::read(const boardHashData& key) {
+BookBlob PositionBook::getData(const boardHashData& key) {
     const auto lock = access();
     BookBlob blob;
     if (_select.bind(key.bytes()).next()) {
@@ -11,14 +11,14 @@ BookBlob PositionBook::read(const boardHashData& key) {
     return blob;
 }
 
-bool PositionBook::write(const boardHashData& key, const BookBlob& blob) {
+bool PositionBook::insert(const boardHashData& key, const BookBlob& blob) {
     const auto lock = access();
     const bool exists = _select.bind(key.bytes()).next();
     _select.reset();
     return (exists ? _update : _insert).bind(dbStatement::Blob(blob), key.bytes()).run();
 }
 
-bool PositionBook::erase(const boardHashData& key) {
+bool PositionBook::remove(const boardHashData& key) {
     const auto lock = access();
     return _remove.bind(key.bytes()).run();
 }

@@ -15,9 +15,10 @@ public:
     static constexpr int MAX_BLOB_SIZE = 128;
 
     /// Empty when there is no row, or one with a blob that is too long.
-    BookBlob read(const boardHashData& key);
-    bool write(const boardHashData& key, const BookBlob& blob);
-    bool erase(const boardHashData& key);
+    BookBlob getData(const boardHashData& key);
+    /// Adds the row, or replaces its blob.
+    bool insert(const boardHashData& key, const BookBlob& blob);
+    bool remove(const boardHashData& key);
     int getRowCount();
 
     /// Everything up to the matching `endBatch` is one transaction. See BookBatch.

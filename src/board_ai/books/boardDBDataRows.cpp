@@ -52,10 +52,10 @@ void boardDBData::lookUp() {
     for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
         const boardHashData key = _frame.getKey(flip);
         if (_winLoseRow.blob.empty()) {
-            _winLoseRow = {winLoseBook.read(key), flip};
+            _winLoseRow = {winLoseBook.getData(key), flip};
             if (winLoseBook.hasKey(key)) registeredFlip = flip;
         }
-        if (_bestRow.blob.empty()) _bestRow = {bestBook.read(key), flip};
+        if (_bestRow.blob.empty()) _bestRow = {bestBook.getData(key), flip};
     }
 
     if (_winLoseRow.blob.empty()) {
@@ -92,7 +92,7 @@ void boardDBData::saveWLDB(const LineTotals* totals, const PointList& candidates
     appendGroup(blob, _wins, WIN_GROUP);
     if (blob[0] == WIN_GROUP) return eraseWinLoseRow();
     appendGroup(blob, _losses, LOSE_GROUP);
-    if (blob != _winLoseRow.blob && kivoNewDB::getInstance()->write(_frame.getKey(_winLoseRow.flip), blob)) {
+    if (blob != _winLoseRow.blob && kivoNewDB::getInstance()->insert(_frame.getKey(_winLoseRow.flip), blob)) {
         _winLoseRow.blob = std::move(blob);
     }
 }
@@ -127,7 +127,7 @@ bool boardDBData::isWorthARow(const PointList& candidates) const {
 void boardDBData::eraseWinLoseRow() {
     // Nearly every node of a search ends here, and has looked and found no row to delete.
     if (_bLookedUp && _winLoseRow.blob.empty()) return;
-    kivoNewDB::getInstance()->erase(_frame.getKey(_winLoseRow.flip));
+    kivoNewDB::getInstance()->remove(_frame.getKey(_winLoseRow.flip));
     _winLoseRow.blob.clear();
 }
 
@@ -142,5 +142,5 @@ void boardDBData::saveBestMoves() {
 
     kivoBestDB& book = *kivoBestDB::getInstance();
     const boardHashData key = _frame.getKey(_bestRow.flip);
-    if (blob.empty() ? book.erase(key) : book.write(key, blob)) _bestRow.blob = std::move(blob);
+    if (blob.empty() ? book.remove(key) : book.insert(key, blob)) _bestRow.blob = std::move(blob);
 }

@@ -14,13 +14,16 @@ int bitValue::getRightZeroCnt(int index) const {
     return count;
 }
 
-bool bitValue::findPartten(std::string_view cells, int& start) const {
-    const int width = static_cast<int>(cells.size());
-    unsigned wanted = 0;
-    for (char cell : cells) wanted = wanted << 1 | unsigned{cell == '1'};
+bool bitValue::isRightEqual(int index, std::string_view cells) const {
+    for (char cell : cells) {
+        if (!exists(index) || isStone(index++) != (cell == '1')) return false;
+    }
+    return true;
+}
 
-    for (start = std::max(0, _nCentre - width + 1); start <= _nCentre && start + width <= _nCount; ++start) {
-        if ((_nBits >> (_nCount - start - width) & ((1u << width) - 1)) == wanted) return true;
+bool bitValue::findPartten(std::string_view cells, int& start) const {
+    for (start = std::max(0, _nCentre + 1 - static_cast<int>(cells.size())); start <= _nCentre; ++start) {
+        if (isRightEqual(start, cells)) return true;
     }
     return false;
 }

@@ -30,7 +30,18 @@ public:
     int getLeftZeroCnt(int index) const;
     int getRightZeroCnt(int index) const;
 
-    /// Finds the leftmost window that contains the analysed point and reads as `cells`, such as "11_1".
+    /// Whether the cells directly before an index, or from it on, exist and read as `cells`, such as "11_1".
+    bool isLeftEqual(int index, std::string_view cells) const {
+        return isRightEqual(index - static_cast<int>(cells.size()), cells);
+    }
+    bool isRightEqual(int index, std::string_view cells) const;
+
+    /// The board point of an index, for a read made at `pos` along `dir`.
+    KIVO::POS getNewPos(KIVO::POS pos, KIVO::TDIRTYPE dir, int index) const {
+        return pos.moved(dir, index - _nCentre);
+    }
+
+    /// Finds the leftmost window that contains the analysed point and reads as `cells`.
     bool findPartten(std::string_view cells, int& start) const;
 
     /// The cells of one side under a leading 1 that tells their number: below 64 for up to five cells.

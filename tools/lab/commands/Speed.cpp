@@ -87,20 +87,25 @@ void measureNodes(std::ostream& out) {
     }
 }
 
+/// Starts a search, and answers the seconds that it takes to break it off a moment later.
+double timeABreak(Player& player, const kivoBoard& board) {
+    constexpr int kLongestWaitMs = 200;
+    player.ai().getBestPos(0, true, board, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(engine::Random::below(kLongestWaitMs)));
+    const double before = engine::Clock::now();
+    player.ai().thinkingBreak();
+    return engine::Clock::now() - before;
+}
+
 void measureBreaks(std::ostream& out) {
     constexpr int kRounds = 5;
-    constexpr int kLongestWaitMs = 400;
     const BookFolder books;
     Player player(books.path());
     player.setLevel(kTopLevel);
     double slowest = 0;
     for (const kivoBoard& board : middleGames()) {
         for (int round = 0; round < kRounds; ++round) {
-            player.ai().getBestPos(0, true, board, {});
-            std::this_thread::sleep_for(std::chrono::milliseconds(engine::Random::below(kLongestWaitMs)));
-            const double before = engine::Clock::now();
-            player.ai().thinkingBreak();
-            slowest = std::max(slowest, engine::Clock::now() - before);
+            slowest = std::max(slowest, timeABreak(player, board));
         }
     }
     out << "thinkingBreak: " << slowest * 1000 << " ms at most" << std::endl;
@@ -113,7 +118,10 @@ void measureGame(std::ostream& out) {
     player.setLevel(kTopLevel);
     kivoBoard board;
     double slowest = 0;
+    double slowestBreak = 0;
     while (!isOver(board)) {
+        // Here the break meets a full table that is being freed.
+        slowestBreak = std::max(slowestBreak, timeABreak(player, board));
         const Reply reply = player.ask(board);
         slowest = std::max(slowest, reply.seconds);
         board.putDol(reply.move);
@@ -122,7 +130,8 @@ void measureGame(std::ostream& out) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out << "\ngame of " << board.getDolCnt() << " moves: peak memory " << usage.ru_maxrss / 1024
-        << " MB, slowest reply " << slowest << " s: " << board.getGiboData() << std::endl;
+        << " MB, slowest reply " << slowest << " s, slowest break " << slowestBreak * 1000
+        << " ms: " << board.getGiboData() << std::endl;
 }
 
 struct Benchmark {
