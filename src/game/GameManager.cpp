@@ -12,6 +12,10 @@
 #include "online/services/firebaseManager.h"
 #include "screens/avatars/avataMgr.h"
 
+GameManager& gameManager() {
+    return *GameManager::getInstance();
+}
+
 GameManager::GameManager() {
     // Asking whether advertisements were removed builds the profile, which reads the save file into this
     // object.

@@ -191,6 +191,4 @@ private:
 };
 
 /// Short for *GameManager::getInstance().
-inline GameManager& gameManager() {
-    return *GameManager::getInstance();
-}
+GameManager& gameManager();

@@ -1,0 +1,88 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "_common/AppSettings.h"
+#include "_common/localization/LocalizeManager.h"
+#include "desktop/Options.h"
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "game/LibraryEntry.h"
+#include "game/startup/AppEntry.h"
+#include "java/HelperClass.h"
+#include "java/VirtualMachine.h"
+#include "services/local/LocalServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void setUpFolders(const std::string& dataDir) {
+    const fs::path resources = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/kivo";
+    if (!fs::is_directory(resources))
+        throw std::runtime_error("the game's files are not in " + resources.string());
+    engine::files::setResourceFolders({resources});
+
+    engine::files::setWritableFolder(dataDir);
+    const std::string probe = engine::files::writableFolder() + ".probe" + std::to_string(getpid());
+    if (!engine::files::write(probe, ""))
+        throw std::runtime_error("cannot write to the data folder " + dataDir);
+    engine::files::remove(probe);
+}
+
+void applySettings(const desktop::Options& options) {
+    AppSettings& settings = AppSettings::get();
+    if (!options.server.empty()) settings.serverHost = options.server;
+    if (options.caFile.empty()) return;
+    settings.caFile = fs::absolute(options.caFile);
+    if (!engine::files::read(settings.caFile)) throw std::runtime_error("cannot read " + options.caFile);
+}
+
+java::DeviceProfile deviceProfile() {
+    java::DeviceProfile profile = java::DeviceProfile::ofThisMachine();
+    profile.packageId = AppSettings::get().packageId;
+    profile.appVersion = KIVO_VERSION;
+    return profile;
+}
+
+/// Stands in for the phone, and runs the game on it.
+void play(const desktop::Options& options) {
+    setUpFolders(options.dataDir);
+    applySettings(options);
+
+    java::VirtualMachine machine;
+    java::HelperClass helper(machine, deviceProfile());
+    helper.setNetworkAvailable(!options.offline);
+    const services::LocalServices services(machine, {.translate = localized, .lobby = "kivo"});
+    loadLibrary(machine);
+    helper.reportStorage(engine::files::writableFolder(), engine::files::writableFolder());
+
+    engine::Audio::instance().open();
+    AppEntry game;
+    engine::runInWindow(game,
+                        {.title = helper.profile().appName, .size = options.size, .iconFile = "icon.png"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = EXIT_SUCCESS;
+    try {
+        const auto options = desktop::Options::parse({argv + 1, argv + argc});
+        if (options.help) {
+            std::cout << desktop::kUsage;
+        } else if (options.version) {
+            std::cout << "kivo " KIVO_VERSION "\n";
+        } else {
+            play(options);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "kivo: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    engine::Audio::instance().close();
+    return status;
+}
