@@ -20,6 +20,5 @@ private:
 
     woodTextButton* _pRematch = nullptr;
     woodTextButton* _pReview = nullptr;
-    woodTextButton* _pExit = nullptr;
     bool _bPressed = false;
 };

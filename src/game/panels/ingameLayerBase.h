@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+class woodTextButton;
+
 /// A wooden bar as wide as the screen, anchored at its centre.
 class ingameLayerBase : public engine::Node {
 public:
@@ -11,10 +13,12 @@ public:
 protected:
     using Node::init;
 
-    /// The middle of the row of buttons, which lies above a player's clock.
-    engine::Point getButtonRowCenter() const;
+    /// The height of the row of buttons above a player's clock.
+    static constexpr float BUTTON_ROW_Y = 98;
 
-    engine::Node* _pBack = nullptr;
+    Node* _pBack = nullptr;
+    /// Null in a bar without one.
+    Node* _pMenuButton = nullptr;
 };
 
 /// The bar with the menu button alone.
@@ -24,8 +28,6 @@ public:
     using ingameLayerBase::init;
     bool init() override { return init(true); }
 };
-
-class woodTextButton;
 
 /// The bar with the buttons to resign and to offer a draw.
 class ingameTopLayer : public ingameLayerBase {

@@ -49,6 +49,8 @@ public:
     virtual SPLAYER getPlayer() const { return {}; }
     /// Reads name, picture, flag, rating and grade anew.
     virtual void resetUserInfo() {}
+    /// Keeps a long name from running into what the owner has put beside it.
+    virtual void setNameWidth(float /*width*/) {}
     /// Shows the opponent and the result of a stored game.
     virtual void resetData(const SGIBO_RECORD& /*record*/) {}
     /// Makes the picture a button and, `withName`, lets a tap on the name change the nickname.

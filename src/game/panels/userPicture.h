@@ -27,6 +27,7 @@ public:
 
 private:
     void showAvatar(int number);
+    void showSign(Node*& sign, bool show, const char* frame, const engine::Placement& placement);
 
     AsyncSprite* _pPicture = nullptr;
     /// The avatar's background, which holds the character; null when no avatar is shown.

@@ -1,0 +1,125 @@
+#include "game/panels/titles/panelQuizTitle.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/scene/NineSlice.h"
+#include "game/GameManager.h"
+#include "game/panels/GameActions.h"
+#include "game/panels/PanelParts.h"
+#include "screens/popups/inputNumberPopup.h"
+#include "ui_toolkit/label/Labels.h"
+#include "ui_toolkit/panel/Plates.h"
+#include "ui_toolkit/popup/alertBox.h"
+
+namespace anchor = engine::anchor;
+
+namespace {
+
+constexpr engine::Size kNumberKeySize{140, 70};
+/// From the right end of the strip to the middle of the number key, and from there to its arrows.
+constexpr float kNumberKeyInset = 132;
+constexpr float kArrowOffset = 100;
+constexpr float kTextWidth = 276;
+
+/// A damaged table can claim any highest number, so the search for a neighbour has an end of its own.
+constexpr int kMostQuizzesTried = 10000;
+
+int highestQuizNo() {
+    return gameManager()._nQuizMaxNo[gameManager()._nQuizType];
+}
+
+std::optional<SQUIZ_DATA> readQuiz(int number) {
+    SQUIZ_DATA quiz;
+    quiz.no = number;
+    if (!kivoQuizDB::getInstance()->getQuizData(gameManager()._nQuizType, quiz)) return std::nullopt;
+    return quiz;
+}
+
+std::optional<SQUIZ_DATA> findNeighbour(int number, int direction) {
+    const int highest = highestQuizNo();
+    for (int tried = 0; tried < std::min(highest, kMostQuizzesTried); ++tried) {
+        if (direction > 0) {
+            number = number >= highest ? 1 : number + 1;
+        } else {
+            number = number <= 1 ? highest : number - 1;
+        }
+        if (const auto quiz = readQuiz(number)) return quiz;
+    }
+    return std::nullopt;
+}
+
+void startQuiz(const std::optional<SQUIZ_DATA>& quiz) {
+    if (!quiz) {
+        showAlert(localized("quiz_data_error"));
+        return;
+    }
+    GameManager& game = gameManager();
+    game._sQuizData = *quiz;
+    game.quizCurNo[game._nQuizType] = static_cast<unsigned>(quiz->no);
+    game.saveAllData();
+    game.startGame(TGAME_QUIZ);
+}
+
+std::string describeTask(int usedMoves) {
+    const GameManager& game = gameManager();
+    if (game._nQuizType == QUIZ_IVC) return "(" + localized("%dSteps Invincible", game._sQuizData.dcnt + 1) + ")";
+
+    std::string task = "(" + localized("%dMoves or less", game._sQuizData.step - usedMoves) + ")";
+    if (game._nQuizOverStep > 0) task += StrUtil::format(" + %d%s", game._nQuizOverStep, localized("Moves"));
+    return task;
+}
+
+}  // namespace
+
+void panelQuizTitle::makeQuizTitleUI() {
+    addBackButton(this, [this] { afterFullAds(this, AdPacing::Regular, showMainMenu); });
+
+    const std::string titleKey = StrUtil::format("QUIZ_TITLE_%d", gameManager()._nQuizType.load());
+    LabelEx* title = makeLabel(localized(titleKey), {.size = 48, .color = palette::kSoftWhite, .outline = 1, .shadow = kShadow});
+    shrinkToWidth(place(title, {.at = {TITLE_LEFT, 95}, .z = zorder::kContent, .anchor = anchor::kLeft}), kTextWidth);
+    _pSubtitle = place(makeLabel({}, {.size = 26, .color = palette::kInk}),
+                       {.at = {TITLE_LEFT, 48}, .z = zorder::kContent, .anchor = anchor::kLeft});
+    resetQuizSubStitle(0);
+    addQuizKeys();
+}
+
+void panelQuizTitle::addQuizKeys() {
+    const engine::Point middle(width() - kNumberKeyInset, height() / 2);
+    spriteButton* key = placeButton(this, spriteButton::create(kNumberKeySize), {.at = middle, .z = zorder::kContent},
+                                    withClick([this] { askForNumber(); }));
+    key->add(makeInset(kNumberKeySize), key->center());
+    LabelEx* number = makeLabel(StrUtil::format("# %d", gameManager()._sQuizData.no), {.size = 36, .color = palette::kLightText});
+    shrinkToWidth(key->add(number, key->center()), key->width() - 20);
+
+    for (const int direction : {-1, 1}) {
+        spriteButton* arrow = spriteButton::create("btn_play");
+        arrow->getFace()->setFlipped(direction < 0, false);
+        arrow->setName(direction < 0 ? "quiz.previous" : "quiz.next");
+        placeButton(this, arrow,
+                    {.at = middle + engine::Point(kArrowOffset, 0) * static_cast<float>(direction), .z = zorder::kContent, .scale = 0.8, .color = palette::kInk},
+                    withClick([this, direction] { startNeighbour(direction); }));
+    }
+}
+
+void panelQuizTitle::resetQuizSubStitle(int usedMoves) {
+    _pSubtitle->setText(describeTask(usedMoves));
+    shrinkToWidth(_pSubtitle, kTextWidth);
+}
+
+void panelQuizTitle::askForNumber() {
+    if (inputNumberPopup* keypad = inputNumberPopup::create(TGAME_QUIZ, 1, highestQuizNo())) {
+        keypad->_fnResult = guard([this](int number) { startNumbered(number); });
+    }
+}
+
+void panelQuizTitle::startNumbered(int number) {
+    if (number <= 0 || number == gameManager()._sQuizData.no) return;
+    afterFullAds(this, AdPacing::Sparing, [number] { startQuiz(readQuiz(number)); });
+}
+
+void panelQuizTitle::startNeighbour(int direction) {
+    const std::optional<SQUIZ_DATA> quiz = findNeighbour(gameManager()._sQuizData.no, direction);
+    if (!quiz) return startQuiz(quiz);
+    afterFullAds(this, AdPacing::Sparing, [quiz] { startQuiz(quiz); });
+}
