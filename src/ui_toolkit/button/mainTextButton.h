@@ -7,6 +7,8 @@ class mainTextButton : public spriteButton {
 public:
     enum TBTN_TYPE : int { MATCH, AUTO_MATCH, CHANNEL, WATCH, RECORD, RECORD2, RANKING, QUIZ_PLAY };
 
+    static constexpr engine::Point PRESS_OFFSET{6, -6};
+
     static mainTextButton* create(TBTN_TYPE type);
     virtual bool init(TBTN_TYPE type);
 
