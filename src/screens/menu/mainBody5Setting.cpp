@@ -40,8 +40,10 @@ std::string selectedLanguageName() {
 
 /// Gives a sound switch its caption and its icon, which is returned.
 Node* addSwitchFace(Node* button, const char* captionKey, const char* icon, float iconScale) {
-    Node* const caption = makeLabel(localized(captionKey), {.size = 30, .color = palette::kBrown, .outline = 1});
-    button->place(caption, {.at = {button->width() / 2, 20}, .z = zorder::kRaised + 1, .anchor = anchor::kBottom});
+    Node* const caption =
+        makeLabel(localized(captionKey), {.size = 30, .color = palette::kBrown, .outline = 1});
+    button->place(caption,
+                  {.at = {button->width() / 2, 20}, .z = zorder::kRaised + 1, .anchor = anchor::kBottom});
     shrinkToWidth(caption, button->width() - 2 * kTextInset, 0.86f);
     return button->place(engine::Sprite::create(icon),
                          {.at = button->center() + Point(0, 6), .z = zorder::kRaised, .scale = iconScale});
@@ -64,8 +66,9 @@ Node* makeProfileStrip(float width) {
     GameData::readVersion();
     const std::string version = 'v' + PlatformManager::getInstance()->getAppVersion() + '(' +
                                 StrUtil::Trim(gameManager()._strDataVersion) + ')';
-    strip->place(makeLabel(version, {.size = 26, .color = palette::kDarkText}),
-                 {.at = {width - kMargin, kProfileStripHeight / 2}, .anchor = anchor::kRight, .scale = kTextScale});
+    strip->place(
+        makeLabel(version, {.size = 26, .color = palette::kDarkText}),
+        {.at = {width - kMargin, kProfileStripHeight / 2}, .anchor = anchor::kRight, .scale = kTextScale});
     return strip;
 }
 
@@ -78,7 +81,8 @@ mainBody5Setting* mainBody5Setting::create(Size size) {
 bool mainBody5Setting::init(Size size) {
     if (!mainBodyBase::init(size)) return false;
 
-    Node* const column = place(Node::create(), {.at = size.at(anchor::kTop), .z = zorder::kFront, .anchor = anchor::kTop});
+    Node* const column =
+        place(Node::create(), {.at = size.at(anchor::kTop), .z = zorder::kFront, .anchor = anchor::kTop});
     float y = kMargin;
     const auto stack = [&](Node* section, float height) {
         column->add(section, {size.width / 2, y + (height + kBoardMargin) / 2}, zorder::kContent);
@@ -102,7 +106,8 @@ engine::Color mainBody5Setting::getColor(TSECTION section) {
     return {palette::kWood.r - shade, palette::kWood.g - shade, palette::kWood.b - shade};
 }
 
-spriteButton* mainBody5Setting::makeSectionButton(Size size, TSECTION section, std::function<void()> handler) {
+spriteButton* mainBody5Setting::makeSectionButton(Size size, TSECTION section,
+                                                  std::function<void()> handler) {
     edgeBackBoard* const board = edgeBackBoard::create(size);
     board->setBackColor(getColor(section));
     spriteButton* const button = spriteButton::create(board->getFrame());
@@ -112,18 +117,23 @@ spriteButton* mainBody5Setting::makeSectionButton(Size size, TSECTION section, s
 
 Node* mainBody5Setting::makeWhatIsRenju(Size size) {
     Node* const button = makeSectionButton(size, SECTION_HELP, [] { helpPopup::create(true); });
-    Node* const title = button->add(makeLabel(localized("HELP_TITLE"), {.size = 48}), button->center(), zorder::kRaised);
+    Node* const title =
+        button->add(makeLabel(localized("HELP_TITLE"), {.size = 48}), button->center(), zorder::kRaised);
     shrinkToWidth(title, button->width() - 2 * kTextInset, 0.8f);
     return button;
 }
 
 Node* mainBody5Setting::makeLanguage(Size size) {
-    Node* const button = makeSectionButton(size, SECTION_LANGUAGE, withClick([] { languagePopup::create(); }));
+    Node* const button =
+        makeSectionButton(size, SECTION_LANGUAGE, withClick([] { languagePopup::create(); }));
     const float y = button->center().y;
     button->place(makeLabel(localized("Language"), {.size = 48, .color = palette::kBrown, .outline = 1}),
                   {.at = {kTextInset, y}, .z = zorder::kRaised, .anchor = anchor::kLeft, .scale = 0.7});
     button->place(makeLabel(selectedLanguageName(), {.size = 48, .color = palette::kBrown, .outline = 2}),
-                  {.at = {button->width() - kTextInset, y}, .z = zorder::kRaised, .anchor = anchor::kRight, .scale = 0.8});
+                  {.at = {button->width() - kTextInset, y},
+                   .z = zorder::kRaised,
+                   .anchor = anchor::kRight,
+                   .scale = 0.8});
     return button;
 }
 
@@ -132,7 +142,8 @@ Node* mainBody5Setting::makeSound(Size size) {
     section->setAnchor(anchor::kCenter);
     const Size half{(size.width - kSwitchGap) / 2, size.height};
 
-    Node* const music = section->add(makeSectionButton(half, SECTION_SOUND, [this] { switchMusic(); }), half.center());
+    Node* const music =
+        section->add(makeSectionButton(half, SECTION_SOUND, [this] { switchMusic(); }), half.center());
     _pBgmIcon = addSwitchFace(music, "Background Sound", "icon_bgm", 0.54f);
 
     Node* const effects = section->add(makeSectionButton(half, SECTION_SOUND, [this] { switchEffects(); }),
@@ -142,18 +153,20 @@ Node* mainBody5Setting::makeSound(Size size) {
 }
 
 Node* mainBody5Setting::makeMyInfo(Size size) {
-    Node* const button = makeSectionButton(size, SECTION_PROFILE,
-                                           [] { inputNicknamePopup::create(myPlayerInfo().getRealUserName(false)); });
+    Node* const button = makeSectionButton(
+        size, SECTION_PROFILE, [] { inputNicknamePopup::create(myPlayerInfo().getRealUserName(false)); });
     const Size face = button->size();
     button->place(makeProfileStrip(face.width - 30),
                   {.at = {face.width / 2, face.height - 26}, .z = zorder::kContent, .anchor = anchor::kTop});
 
     const float y = (face.height - kProfileStripHeight) / 2;
-    _pPicture = placeButton(button, userPicture::create(), {.at = {30, y}, .z = zorder::kContent, .anchor = anchor::kLeft},
+    _pPicture = placeButton(button, userPicture::create(),
+                            {.at = {30, y}, .z = zorder::kContent, .anchor = anchor::kLeft},
                             [this] { onClickAvata(); }, {});
     _pPicture->setEnabled(true);
-    _pName = button->add(makeLabel({}, {.size = 34, .color = palette::kLightText, .outline = 1, .width = face.width - 160}),
-                         {face.width / 2 + 60, y}, zorder::kRaised);
+    _pName = button->add(
+        makeLabel({}, {.size = 34, .color = palette::kLightText, .outline = 1, .width = face.width - 160}),
+        {face.width / 2 + 60, y}, zorder::kRaised);
     return button;
 }
 
@@ -182,7 +195,7 @@ void mainBody5Setting::resetSoundBtn() {
 }
 
 void mainBody5Setting::onClickAvata() {
-    avataPopup::create()->setDelegate(this);
+    avataPopup::create()->_pDelegate = this;
 }
 
 void mainBody5Setting::changeGCInfo() {

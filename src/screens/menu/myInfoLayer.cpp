@@ -19,9 +19,10 @@ myInfoLayer* myInfoLayer::create(engine::Size size, bool compareWithComputer) {
 
 bool myInfoLayer::init(engine::Size size, bool compareWithComputer) {
     if (!initCard(size, kNaturalHeight)) return false;
-    placeButton(getEdge(), spriteButton::create("btn_help"),
-                {.at = {getEdge()->width() - 14, 10}, .z = zorder::kFront, .anchor = engine::anchor::kBottomRight},
-                [] { helpPopup::create(true); });
+    placeButton(
+        getEdge(), spriteButton::create("btn_help"),
+        {.at = {getEdge()->width() - 14, 10}, .z = zorder::kFront, .anchor = engine::anchor::kBottomRight},
+        [] { helpPopup::create(true); });
 
     _pResults = stack(gameResultLayer::create(0), 10);
     Node* const strip = stack(makeColumnStrip(compareWithComputer ? CAPTION_HEIGHT : kBareStripHeight), 12);
@@ -29,7 +30,7 @@ bool myInfoLayer::init(engine::Size size, bool compareWithComputer) {
 
     _pPlayer = stack(panelUser::create(panelUser::PANEL_MY_INFO), 15);
     _pPlayer->enableMark(true);
-    _pPlayer->setClickCallback(false, [this] { avataPopup::create()->setDelegate(this); });
+    _pPlayer->setClickCallback(false, [this] { avataPopup::create()->_pDelegate = this; });
     finishColumn(16);
 
     changeAI();
@@ -37,7 +38,8 @@ bool myInfoLayer::init(engine::Size size, bool compareWithComputer) {
 }
 
 void myInfoLayer::changeAI() {
-    if (_pCaption) setCaption(_pCaption, localized("Relative Records") + '(' + gameManager().getAINickName() + ')');
+    if (_pCaption)
+        setCaption(_pCaption, localized("Relative Records") + '(' + gameManager().getAINickName() + ')');
     _pResults->resetUI();
 }
 

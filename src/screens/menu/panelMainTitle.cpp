@@ -22,8 +22,8 @@ constexpr float kMaxTitleWidth = 600;
 constexpr float kShopButtonMargin = 5;
 constexpr float kWithdrawSeconds = 0.1f;
 
-constexpr std::array<TSHOP_TYPE, mainTabButton::TAB_COUNT> kShopTabs{SHOP_UNDO, SHOP_POINT, SHOP_HINT, SHOP_SEARCH,
-                                                                      SHOP_POINT};
+constexpr std::array<TSHOP_TYPE, mainTabButton::TAB_COUNT> kShopTabs{TSHOP_REWIND, TSHOP_POINT, TSHOP_HINT,
+                                                                     TSHOP_SEARCH, TSHOP_POINT};
 
 }  // namespace
 
@@ -36,15 +36,19 @@ bool panelMainTitle::init() {
     setAnchor(anchor::kTop);
     setPosition(restPosition());
 
-    Node* const wood = place(engine::Sprite::create("user_back"),
-                             {.at = {width() / 2, -kWoodOverhang}, .z = zorder::kBoard, .anchor = anchor::kBottom});
+    Node* const wood =
+        place(engine::Sprite::create("user_back"),
+              {.at = {width() / 2, -kWoodOverhang}, .z = zorder::kBoard, .anchor = anchor::kBottom});
     wood->setScale({width() / wood->width(), kWoodStretch});
 
-    _pTitle = add(makeLabel({}, {.size = 54, .color = palette::kBrown, .outline = 2}), center(), zorder::kContent);
-    _pShopBtn = placeButton(
-        this, spriteButton::create("btn_shop"),
-        {.at = {width() - kShopButtonMargin, HEIGHT / 2}, .z = zorder::kContent, .anchor = anchor::kRight, .visible = false},
-        [this] { onClickShop(); });
+    _pTitle =
+        add(makeLabel({}, {.size = 54, .color = palette::kBrown, .outline = 2}), center(), zorder::kContent);
+    _pShopBtn = placeButton(this, spriteButton::create("btn_shop"),
+                            {.at = {width() - kShopButtonMargin, HEIGHT / 2},
+                             .z = zorder::kContent,
+                             .anchor = anchor::kRight,
+                             .visible = false},
+                            [this] { onClickShop(); });
     return true;
 }
 
@@ -75,15 +79,15 @@ void panelMainTitle::hiddenSetTitle() {
 }
 
 void panelMainTitle::showBackBtn(std::function<void()> handler) {
-    placeButton(this, spriteButton::create("btn_back"), {.at = {50, HEIGHT / 2}, .z = zorder::kCorner, .scale = 0.8},
-                std::move(handler))
+    placeButton(this, spriteButton::create("btn_back"),
+                {.at = {50, HEIGHT / 2}, .z = zorder::kCorner, .scale = 0.8}, std::move(handler))
         ->getFace()
         ->setColor(palette::kInk);
 }
 
 void panelMainTitle::onClickShop() {
     if (_nTabIdx < 0 || _nTabIdx >= mainTabButton::TAB_COUNT) return;
-    shopPopup::create(kShopTabs[_nTabIdx])->setDelegate(this);
+    shopPopup::create(kShopTabs[_nTabIdx])->_pDelegate = this;
 }
 
 void panelMainTitle::shopValueChanged() {
