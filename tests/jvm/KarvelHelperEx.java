@@ -9,6 +9,29 @@ public final class KarvelHelperEx {
     public static native void nativeChangedNetworkState();
     public static native void nativePerformDeviceOrientation(boolean portrait);
     public static native void nativeApkExpansionFilePath(String path);
+    public static native void nativeGpgsOnActivityCreated(Object activity, Object state);
+    public static native void nativeGpgsOnActivityStarted(Object activity);
+    public static native void nativeGpgsOnActivityResumed(Object activity);
+    public static native void nativeGpgsOnActivityPaused(Object activity);
+    public static native void nativeGpgsOnActivityStopped(Object activity);
+    public static native void nativeGpgsOnActivitySaveInstanceState(Object activity, Object state);
+    public static native void nativeGpgsOnActivityDestroyed(Object activity);
+    public static native void nativeGpgsOnActivityResult(Object activity, int request, int result, Object data);
+
+    /** Takes an activity, for which any object will do, through one step of its life. */
+    public static void liveThrough(int step) {
+        Object activity = new Object();
+        switch (step) {
+            case 0 -> nativeGpgsOnActivityCreated(activity, null);
+            case 1 -> nativeGpgsOnActivityStarted(activity);
+            case 2 -> nativeGpgsOnActivityResumed(activity);
+            case 3 -> nativeGpgsOnActivityPaused(activity);
+            case 4 -> nativeGpgsOnActivityStopped(activity);
+            case 5 -> nativeGpgsOnActivitySaveInstanceState(activity, "state");
+            case 6 -> nativeGpgsOnActivityDestroyed(activity);
+            default -> nativeGpgsOnActivityResult(activity, 1, 2, "data");
+        }
+    }
 
     public static String getDeviceCountryCode() { return "KR"; }
     public static String getDeviceLanguageCode() { return "ko"; }

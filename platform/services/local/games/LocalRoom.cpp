@@ -78,12 +78,10 @@ void LocalRoom::run() {
     engine::log(engine::LogLevel::Warning, "services", "no room could be opened or entered");
 }
 
-/// Waits for the sockets, of which `ready` then names one.
-bool LocalRoom::isLeaving(std::vector<const LocalSocket*> sockets, std::size_t& ready) const {
+std::optional<std::size_t> LocalRoom::waitFor(std::vector<const LocalSocket*> sockets) const {
     sockets.insert(sockets.begin(), &_stay.second);
     const std::size_t index = LocalSocket::waitForAny(sockets);
-    ready = index - 1;
-    return index == 0;
+    return index == 0 ? std::nullopt : std::optional(index - 1);
 }
 
 void LocalRoom::setRoster(Roster roster) {
@@ -113,7 +111,7 @@ LocalRoom::Visit LocalRoom::visit(const std::string& address) {
     std::optional<Message> message;
     while (true) {
         lock.unlock();
-        if (std::size_t ready = 0; isLeaving({&_hostLink}, ready)) return Visit::Over;
+        if (!waitFor({&_hostLink})) return Visit::Over;
         lock.lock();
         message = _hostLink.receive();
         if (!message || message->front() == kRefused) break;
@@ -141,13 +139,13 @@ void LocalRoom::host() {
         std::vector<const LocalSocket*> sockets;
         for (const Guest& guest : _guests) sockets.push_back(&guest.link);
         sockets.push_back(&_door);
-        std::size_t ready = 0;
-        if (isLeaving(sockets, ready)) return;
+        const std::optional<std::size_t> ready = waitFor(sockets);
+        if (!ready) return;
 
         const std::scoped_lock lock(_mutex);
         if (ready == _guests.size()) {
             if (LocalSocket link = _door.accept()) _guests.push_back({std::move(link)});
-        } else if (const auto guest = std::next(_guests.begin(), ready); !hearGuest(*guest)) {
+        } else if (const auto guest = std::next(_guests.begin(), *ready); !hearGuest(*guest)) {
             const bool wasAdmitted = !guest->player.id.empty();
             _guests.erase(guest);
             if (wasAdmitted) announceGuests();
@@ -155,7 +153,6 @@ void LocalRoom::host() {
     }
 }
 
-/// False when the guest has gone or is sent away.
 bool LocalRoom::hearGuest(Guest& guest) {
     const std::optional<Message> message = guest.link.receive();
     if (!message) return false;

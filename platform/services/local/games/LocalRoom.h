@@ -33,13 +33,15 @@ private:
     enum class Visit { Over, Refused, NobodyThere };
 
     void run();
-    bool isLeaving(std::vector<const LocalSocket*> sockets, std::size_t& ready) const;
+    /// The index of a socket that can be read; nothing when it is time to leave.
+    std::optional<std::size_t> waitFor(std::vector<const LocalSocket*> sockets) const;
     void setRoster(Roster roster);
 
     Visit visit(const std::string& address);
     void hearHost(const Message& message);
 
     void host();
+    /// False when the guest has gone or is sent away.
     bool hearGuest(Guest& guest);
     bool admit(Guest& guest, const Message& hello);
     void announceGuests();

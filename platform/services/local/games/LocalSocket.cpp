@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -88,7 +89,11 @@ bool LocalSocket::send(const Message& message) const {
 
 std::optional<LocalSocket::Message> LocalSocket::receive() const {
     std::string buffer(kMaxMessageSize, '\0');
-    const ssize_t size = TEMP_FAILURE_RETRY(::recv(_descriptor, buffer.data(), buffer.size(), 0));
+    ssize_t size = 0;
+    // A reset is reported once, ahead of the messages that the other end sent before it left.
+    do {
+        size = ::recv(_descriptor, buffer.data(), buffer.size(), 0);
+    } while (size < 0 && (errno == EINTR || errno == ECONNRESET));
     if (size <= 0) return std::nullopt;
 
     Message message;
