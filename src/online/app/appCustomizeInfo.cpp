@@ -13,6 +13,7 @@
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "online/services/iapManager.h"
 #include "screens/popups/uiIndicator.h"
+#include "screens/shop/ShopCredit.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/popup/alertBox.h"
 
@@ -71,6 +72,7 @@ void appCustomizeInfo::init() {
 
 void appCustomizeInfo::initIAP() {
     for (const auto& [id, priceInWon] : kProducts) iapManager::getIns()->addIapInfo(id, true, priceInWon);
+    iapManager::getIns()->setStandingReceiver(creditShopProduct);
     iapManager::getIns()->initProductInfo(nullptr);
 }
 

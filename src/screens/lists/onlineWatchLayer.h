@@ -1,10 +1,17 @@
 #pragma once
 
-#include "engine/scene/Director.h"
-#include "ui_toolkit/scene/_baseSceneLayer.h"
+#include "screens/lists/listSceneLayer.h"
+#include "ui_toolkit/LiveInstance.h"
 
-/// The list of the online games that can be watched.
-class onlineWatchLayer : public _baseSceneLayer {
+/// The online games that were running when the screen opened.
+class onlineWatchLayer : public LiveInstance<onlineWatchLayer, listSceneLayer> {
 public:
     static engine::Scene* createScene();
+    static onlineWatchLayer* create();
+    bool init() override;
+
+    void dataLoad();
+
+    int numberOfCellsInTableView(ListViewEx* list) override;
+    ListExItem* tableCellAtIndex(ListViewEx* list, int index) override;
 };

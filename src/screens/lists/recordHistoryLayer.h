@@ -1,13 +1,26 @@
 #pragma once
 
-#include "engine/scene/Director.h"
-#include "ui_toolkit/scene/_baseSceneLayer.h"
+#include "screens/lists/listSceneLayer.h"
+#include "ui_toolkit/LiveInstance.h"
 
-/// The list of the stored games.
-class recordHistoryLayer : public _baseSceneLayer {
+/// The stored games of the menu's tab, newest first.
+class recordHistoryLayer : public LiveInstance<recordHistoryLayer, listSceneLayer> {
 public:
-    /// With `restore`, the list stands where it was left.
+    /// With `restore`, the list stands where it stood when a replay was started from it.
     static engine::Scene* createScene(bool restore);
-    /// Forgets where the list was left.
-    static void setScrollMaxPos();
+    static recordHistoryLayer* create();
+    bool init() override;
+
+    void saveScrollPos() const;
+    void reposition();
+    /// Forgets the saved position.
+    static void setScrollMaxPos() { _fScrollPosY = NO_SCROLL_POS; }
+
+    int numberOfCellsInTableView(ListViewEx* list) override;
+    ListExItem* tableCellAtIndex(ListViewEx* list, int index) override;
+
+private:
+    static constexpr float NO_SCROLL_POS = 1e9f;
+
+    static inline float _fScrollPosY = 0;
 };

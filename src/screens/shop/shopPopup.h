@@ -1,20 +1,64 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
+#include "online/services/iapManager.h"
+#include "screens/shop/ShopTable.h"
+#include "screens/shop/shopPopupDelegate.h"
 #include "ui_toolkit/LiveInstance.h"
 #include "ui_toolkit/popup/popupBase.h"
 
-class shopPopupDelegate;
+class LabelEx;
+class shopBodyBase;
+namespace engine {
+class ScrollView;
+}
 
-enum TSHOP_TYPE : int { TSHOP_REWIND, TSHOP_HINT, TSHOP_SEARCH, TSHOP_POINT };
-
-/// The popup in which the player gets items.
-class shopPopup : public LiveInstance<shopPopup, popupBase> {
+/// The shop: a tab and a page of offers for each kind of item.
+class shopPopup : public LiveInstance<shopPopup, popupBase>, public iapManagerDelegate {
 public:
-    /// Opens the shop on the current layer, on the page of a `TSHOP_TYPE`.
+    /// Opens the shop on the page of a `TSHOP_TYPE`.
     static shopPopup* create(int tab);
+    ~shopPopup() override;
+    virtual bool init(int tab);
 
+    void changeTab(TSHOP_TYPE from, TSHOP_TYPE to);
+    void finishedTabChanged();
+    /// Asks the store for a product, and blocks the screen until the outcome is known.
+    void buy(int productIndex);
+    /// Tells the delegate, if there is one, that the item counts may have changed.
+    void notifyDelegate() const;
+    void onClose() override;
+
+    // iapManagerDelegate.
+    void productReady() override {}
+    void buyIAPSucc() override { endPurchase(); }
+    void buyIAPError() override { endPurchase(); }
+    void iapSendInfo(int index, const std::string& productKey, int priceWon,
+                     const std::string& orderId) override;
+
+    // The opener sets these right after `create`.
     shopPopupDelegate* _pDelegate = nullptr;
     std::function<void()> _fnCloseCallback;
+
+protected:
+    void onRemoved() override;
+
+private:
+    using Node::init;
+
+    Node* addFrame();
+    void addTabs(Node* frame, int tab);
+    shopBodyBase* getPage(TSHOP_TYPE type);
+    void slidePages(TSHOP_TYPE from, TSHOP_TYPE to);
+    void endPurchase();
+    void leaveStore();
+
+    LabelEx* _pTitle = nullptr;
+    engine::ScrollView* _pScroller = nullptr;
+    /// Each is made when it is first shown.
+    std::array<shopBodyBase*, SHOP_TYPE_COUNT> _pages{};
+    TSHOP_TYPE _nLeavingTab = TSHOP_NONE;
+    bool _bPurchasing = false;
 };

@@ -1,6 +1,7 @@
 #include "ui_toolkit/button/spriteButton.h"
 
 #include "engine/scene/NineSlice.h"
+#include "ui_toolkit/Palette.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/ZOrder.h"
 
@@ -51,11 +52,12 @@ bool spriteButton::init(Size size) {
 void spriteButton::adoptFace(Sprite* face, Sprite* darkCopy, Size size) {
     _pFace = add(face, zorder::kFace);
     darkCopy->setSize(face->size());
-    _pDarkCopy = place(darkCopy, {.z = zorder::kCover,
-                                  .scale = face->scale(),
-                                  .color = engine::kBlack,
-                                  .opacity = static_cast<int>(static_cast<float>(face->opacity()) * _fMaxBlackOpacity),
-                                  .visible = false});
+    _pDarkCopy =
+        place(darkCopy, {.z = zorder::kCover,
+                         .scale = face->scale(),
+                         .color = engine::kBlack,
+                         .opacity = static_cast<int>(static_cast<float>(face->opacity()) * _fMaxBlackOpacity),
+                         .visible = false});
     setSize(size);
 }
 
@@ -97,4 +99,9 @@ std::function<void()> withClick(std::function<void()> handler) {
         playFx(FX_CLICK);
         if (handler) handler();
     };
+}
+
+void placeBackButton(engine::Node* parent, Point at, std::function<void()> handler) {
+    placeButton(parent, spriteButton::create("btn_back"),
+                {.at = at, .z = zorder::kCorner, .scale = 0.8, .color = palette::kInk}, std::move(handler));
 }

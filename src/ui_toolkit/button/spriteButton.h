@@ -76,3 +76,6 @@ Button* placeButton(engine::Node* parent, Button* button, const engine::Placemen
 
 /// A handler that plays the click and then calls `handler`.
 std::function<void()> withClick(std::function<void()> handler);
+
+/// Adds the dark arrow that leads back from a screen. It plays no sound of its own.
+void placeBackButton(engine::Node* parent, engine::Point at, std::function<void()> handler);

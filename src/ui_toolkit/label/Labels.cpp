@@ -10,7 +10,8 @@ constexpr float kStandInFontSize = 52;
 
 LabelEx* makeLabel(std::string_view text, const LabelLook& look) {
     // The text comes last, so that it is set only once.
-    LabelEx* label = LabelEx::createCenterSystemFont(kSystemFont, UiContext::current().getFontSize(look.size), {});
+    LabelEx* label =
+        LabelEx::createCenterSystemFont(kSystemFont, UiContext::current().getFontSize(look.size), {});
     label->setColor(look.color);
     label->setOutline(look.color, look.outline);
     label->setShadow(look.shadow);
@@ -33,4 +34,8 @@ LabelEx* makeDigits(const char* fontFile, std::string_view text, engine::Point s
 
 void shrinkToWidth(engine::Node* node, float maxWidth, float scale) {
     node->setScale(node->width() * scale > maxWidth ? maxWidth / node->width() : scale);
+}
+
+void shrinkFontBelowHeight(engine::Label* label, float limit, float step) {
+    while (label->height() >= limit && label->fontSize() > step) label->setFontSize(label->fontSize() - step);
 }

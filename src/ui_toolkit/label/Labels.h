@@ -39,3 +39,5 @@ LabelEx* makeDigits(const char* fontFile, std::string_view text = {}, engine::Po
 
 /// Gives a node `scale`, or as much less as keeps it within `maxWidth`.
 void shrinkToWidth(engine::Node* node, float maxWidth, float scale = 1);
+/// Lowers the font size of a wrapping label by `step` at a time until it is less high than `limit`.
+void shrinkFontBelowHeight(engine::Label* label, float limit, float step);

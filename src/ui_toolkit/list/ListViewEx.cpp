@@ -18,6 +18,15 @@ ListViewEx* ListViewEx::create() {
     return engine::create<ListViewEx>();
 }
 
+ListViewEx* ListViewEx::create(Size viewSize, ListViewExDataSource* dataSource,
+                               ListViewExDelegate* delegate) {
+    ListViewEx* const list = create();
+    list->_pDataSource = dataSource;
+    list->_pDelegate = delegate;
+    list->setViewSize(viewSize);
+    return list;
+}
+
 bool ListViewEx::init() {
     setDirection(Direction::Vertical);
     _pEmptyNotice = content()->place(LabelEx::createCenterSystemFont(kSystemFont, kNoticeFontSize, ""),
@@ -118,7 +127,8 @@ void ListViewEx::scrollAtItem(int index, float seconds, bool attenuated) {
 }
 
 void ListViewEx::scrollCenterAtItem(int index, float seconds, bool attenuated) {
-    if (hasRow(index)) autoScrollToY(rowMiddle(index) + height() / 2 - content()->height(), seconds, attenuated);
+    if (hasRow(index))
+        autoScrollToY(rowMiddle(index) + height() / 2 - content()->height(), seconds, attenuated);
 }
 
 void ListViewEx::autoScrollToY(float y, float seconds, bool attenuated) {

@@ -28,6 +28,8 @@ public:
     };
 
     static ListViewEx* create();
+    static ListViewEx* create(engine::Size viewSize, ListViewExDataSource* dataSource,
+                              ListViewExDelegate* delegate);
     bool init() override;
 
     void setViewSize(engine::Size size) { setSize(size); }

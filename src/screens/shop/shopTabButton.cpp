@@ -1,0 +1,50 @@
+#include "screens/shop/shopTabButton.h"
+
+#include "engine/scene/Actions.h"
+#include "screens/shop/ShopCredit.h"
+#include "ui_toolkit/ZOrder.h"
+#include "ui_toolkit/display/spBadge.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kBadgeScale = 0.42f;
+constexpr float kPulseScale = 0.7f;
+constexpr float kPulseSeconds = 0.2f;
+constexpr int kIdleIconOpacity = 128;
+}  // namespace
+
+shopTabButton* shopTabButton::create(TSHOP_TYPE type) {
+    return engine::create<shopTabButton>(type);
+}
+
+bool shopTabButton::init(TSHOP_TYPE type) {
+    if (!spriteButton::init("main_tab_btn_back")) return false;
+    _nType = type;
+    const SSHOP_LOOK& look = _g_ShopLook[type];
+    _pIcon = place(Sprite::create(look.icon),
+                   {.at = center() + Point(0, 10), .z = zorder::kContent, .scale = look.tabIconScale});
+    _pGlow = place(Sprite::create("main_tab_select"), {.at = center(), .z = zorder::kRaised, .opacity = 42});
+    _pBadge = place(spBadge::create(), {.at = {width() / 2, 24}, .z = zorder::kCover, .scale = kBadgeScale});
+    resetBadgeNum(false);
+    select(false);
+    return true;
+}
+
+void shopTabButton::addTouchListener(std::function<void(TSHOP_TYPE)> listener) {
+    onTap(std::bind_front(std::move(listener), _nType));
+}
+
+void shopTabButton::select(bool selected) {
+    getFace()->setOpacity(selected ? kOpaque : 160);
+    setEnabled(!selected, false);
+    _pGlow->setVisible(selected);
+    _pIcon->setOpacity(selected ? kOpaque : kIdleIconOpacity);
+}
+
+void shopTabButton::resetBadgeNum(bool animate) {
+    _pBadge->setNumber(static_cast<int>(getShopItemCount(_nType)));
+    if (!animate) return;
+    _pBadge->run({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, kBadgeScale)},
+                 "pulse");
+}
