@@ -14,6 +14,7 @@
 #include "engine/core/Lifetime.h"
 #include "game/Languages.h"
 #include "game/data/userGameData.h"
+#include "game/toast/toastMgr.h"
 #include "ui_toolkit/UiContext.h"
 #include "ui_toolkit/display/GameResultKind.h"
 
@@ -148,6 +149,7 @@ public:
     bool _bGcUserInfoChanged = false;
     bool _bQuizDataLoaded = false;
     std::array<int, QUIZ_TYPE_COUNT> _nQuizMaxNo{};
+    toastMgr _toastMgr;
 
     // The game in play, or the last one.
 

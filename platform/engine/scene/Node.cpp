@@ -4,6 +4,7 @@
 #include <cassert>
 #include <numbers>
 
+#include "engine/render/Point3.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Actions.h"
 
@@ -123,6 +124,15 @@ void Node::stopEverything() {
     cancelTimers();
     for (Node* child : std::vector(_children)) child->stopEverything();
     onRemoved();
+}
+
+Point3 Node::position3D() const {
+    return {_position.x, _position.y, _depth};
+}
+
+void Node::setPosition3D(Point3 position) {
+    _depth = position.z;
+    setPosition({position.x, position.y});
 }
 
 Transform Node::transform() const {

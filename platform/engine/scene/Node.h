@@ -16,6 +16,7 @@ namespace engine {
 
 class Renderer;
 struct DrawState;
+struct Point3;
 
 /// An optional value that can be written as its constructor's arguments in one pair of braces.
 template <class T>
@@ -95,6 +96,9 @@ public:
 
     Point position() const { return _position; }
     virtual void setPosition(Point position) { _position = position; }
+    /// The position with a depth. The scene has no perspective, so the depth does not change the picture.
+    Point3 position3D() const;
+    void setPosition3D(Point3 position);
     Size size() const { return _size; }
     float width() const { return _size.width; }
     float height() const { return _size.height; }
@@ -221,6 +225,7 @@ private:
     std::string _name;
 
     Point _position;
+    float _depth = 0;
     Size _size;
     Point _anchor;
     Scale _scale;

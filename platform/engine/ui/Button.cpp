@@ -56,8 +56,12 @@ void Button::onTouchMoved(const Touch& touch) {
 void Button::onTouchEnded(const Touch& touch) {
     const bool tapped = touch.id == _finger && _pressed && isShown();
     letGo(touch);
+    if (tapped) performTap();
+}
+
+void Button::performTap() {
     // A copy, because the handler may replace itself.
-    if (const auto handler = _tapHandler; tapped && handler) handler();
+    if (const auto handler = _tapHandler) handler();
 }
 
 void Button::onTouchCancelled(const Touch& touch) {

@@ -18,6 +18,8 @@ public:
 
     /// Sets what happens when a touch that began on the button ends on it.
     void onTap(std::function<void()> handler) { _tapHandler = std::move(handler); }
+    /// Calls that handler, if there is one.
+    void performTap();
 
     bool isEnabled() const { return isTouchEnabled(); }
     /// Touches pass through a disabled button.

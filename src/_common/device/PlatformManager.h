@@ -7,6 +7,10 @@
 #include "_common/Singleton.h"
 #include "engine/render/Geometry.h"
 
+namespace engine {
+class Sprite;
+}
+
 /// The door to the device and the application's Java side. When a Java method is missing, its
 /// operation does nothing and answers false, zero or an empty text unless it says otherwise.
 /// Main thread only, except where noted.
@@ -80,6 +84,8 @@ public:
     void captureScreen(std::function<void(bool ok, const std::string& path)> done) const;
     /// Whether the system is old (level 3) or the screen small (level 2); otherwise `level` is left alone.
     bool isLowLevelDevice(int& level) const;
+    /// The splash picture as a `ShaderSprite`. Defined beside that class, in the toolkit.
+    engine::Sprite* getLauncherImage() const;
 
     // Network.
 
