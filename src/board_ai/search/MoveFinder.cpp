@@ -48,10 +48,12 @@ MoveFinder::MoveFinder(SearchSession& session, const kivoBoard& board, double st
     _session.timer().setDeadline(startTime + getTimeLimit());
 }
 
+double MoveFinder::getQuizSeconds(int quizType) {
+    return quizType == QUIZ_IVC ? INVINCIBLE_QUIZ_SECONDS : QUIZ_SECONDS;
+}
+
 double MoveFinder::getTimeLimit() const {
-    if (gameType() == TGAME_QUIZ) {
-        return PlayState::current()._nQuizType == QUIZ_IVC ? INVINCIBLE_QUIZ_SECONDS : QUIZ_SECONDS;
-    }
+    if (gameType() == TGAME_QUIZ) return getQuizSeconds(PlayState::current()._nQuizType);
     if (const int doublings = ThinkState::_nTimeOutIdx; doublings > 0)
         return _fLevelSeconds * (1 << doublings);
     return (_fLevelSeconds - REPLY_SECONDS) * (gameType() == TGAME_FREE_BOARD ? FREE_BOARD_TIME_FACTOR : 1);

@@ -20,6 +20,9 @@ public:
         SearchSession& session, const kivoBoard& board, double startTime, const SThinkOptions& options = {},
         std::function<void()> onProgress = [] {});
 
+    /// The time that the computer has to judge a move in a quiz of that `_TQUIZTYPE`.
+    static double getQuizSeconds(int quizType);
+
     /// After moves were taken back: drops the results that earlier searches computed from here on.
     void forgetResults();
 

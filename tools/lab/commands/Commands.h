@@ -21,6 +21,8 @@ int run(std::vector<std::string> words, Streams streams);
 void marks(Arguments& arguments, Streams streams);
 void move(Arguments& arguments, Streams streams);
 void match(Arguments& arguments, Streams streams);
+void quizzes(Arguments& arguments, Streams streams);
+void checkQuizzes(Arguments& arguments, Streams streams);
 void signature(Arguments& arguments, Streams streams);
 void speed(Arguments& arguments, Streams streams);
 void wins(Arguments& arguments, Streams streams);

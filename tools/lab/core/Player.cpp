@@ -18,6 +18,12 @@ bool hasPlayablePoint(const kivoBoard& board) {
 
 }  // namespace
 
+void openBooks(const std::string& folder) {
+    kivoNodeHashMgr::getInstance()->clear();
+    kivoNewDB::getInstance()->init(folder.empty() ? ":memory:" : folder + "kivo.bin");
+    kivoBestDB::getInstance()->init(folder.empty() ? ":memory:" : folder + "kivo_b.bin");
+}
+
 Player::Player(std::string bookFolder) : _bookFolder(std::move(bookFolder)) {
     _state._nGameType = TGAME_AI;
     setLimits({});
@@ -34,9 +40,7 @@ void Player::setLimits(std::optional<double> seconds, std::optional<int> depth) 
 }
 
 void Player::forget() {
-    kivoNodeHashMgr::getInstance()->clear();
-    kivoNewDB::getInstance()->init(_bookFolder.empty() ? ":memory:" : _bookFolder + "kivo.bin");
-    kivoBestDB::getInstance()->init(_bookFolder.empty() ? ":memory:" : _bookFolder + "kivo_b.bin");
+    openBooks(_bookFolder);
 }
 
 Reply Player::ask(const kivoBoard& board) {

@@ -8,6 +8,9 @@
 
 namespace lab {
 
+/// Empties the node table and opens the books of a folder, which ends with "/", or new ones in memory.
+void openBooks(const std::string& folder);
+
 struct Reply {
     KIVO::POS move;
     int finishSteps = 0;

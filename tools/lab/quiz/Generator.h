@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <vector>
+
+#include "lab/quiz/Quiz.h"
+
+namespace lab {
+
+struct GeneratorOptions {
+    int seed = 1;
+    int percent = 100;  ///< Of the full collection.
+    int workers = 1;    ///< Changes the time taken and nothing else.
+};
+
+/// Plays games until the collection is full, and answers its quizzes, numbered. Progress, and at the end what
+/// was dropped and why, goes to the log.
+std::vector<Quiz> generateQuizzes(const GeneratorOptions& options, std::ostream& log);
+
+}  // namespace lab
