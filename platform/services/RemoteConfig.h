@@ -10,6 +10,8 @@ namespace services {
 
 class RemoteConfig {
 public:
+    /// Begins a run, in which no fetched value is active yet.
+    virtual void start() = 0;
     virtual void setDefaults(engine::ValueMap defaults) = 0;
     /// Fetches the values, unless the last fetch is younger than `cacheExpiry`. They wait for `activate`.
     virtual void fetch(std::chrono::seconds cacheExpiry, Done done) = 0;

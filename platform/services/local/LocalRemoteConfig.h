@@ -16,6 +16,7 @@ public:
 
     const std::string& path() const { return _path; }
 
+    void start() override { _active.clear(); }
     void setDefaults(engine::ValueMap defaults) override { _defaults = std::move(defaults); }
     void fetch(std::chrono::seconds cacheExpiry, Done done) override;
     void activate() override;

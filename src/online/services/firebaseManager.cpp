@@ -23,8 +23,14 @@ void firebaseManager::firstInit() {
     initGDPR();
     if (!services::current()) return;
     _bStarted = true;
+    initRC();
     initAdmob();
     initAnalytics();
+    initFCM();
+}
+
+void firebaseManager::initRC() {
+    services::current()->remoteConfig.start();
 }
 
 void firebaseManager::initGDPR() {

@@ -12,6 +12,10 @@
 #include "engine/core/Value.h"
 #include "services/Ads.h"
 
+namespace engine {
+class Node;
+}
+
 /// The game's one gateway to advertising, analytics and remote configuration. Main thread only, and every
 /// completion runs there. On a device without these services no advertisement is ever available.
 class firebaseManager final : public Singleton<firebaseManager> {
@@ -40,6 +44,8 @@ public:
     bool showVideoAds(Completion done);
 
     void adsRemove();
+    /// What advertisements are shown on.
+    engine::Node& getAdParent() const;
 
     void setScreenForAnalytics(const std::string& screenName, const std::string& screenClass);
 
@@ -57,8 +63,13 @@ private:
     friend class firebaseInterstitialListener;
     friend class firebaseRewardedVideoListener;
 
+    void initRC();
     void initAdmob();
     void initAnalytics();
+    // This game sets no options for the services, and takes no push messages.
+    void initFIRApp() {}
+    void initFCM() {}
+
     void onBannerReady();
     void createInterstitialAds();
     void loadInterstitialAds();

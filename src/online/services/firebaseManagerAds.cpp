@@ -91,6 +91,10 @@ void firebaseManager::adsRemove() {
     profile.save();
 }
 
+engine::Node& firebaseManager::getAdParent() const {
+    return engine::director().overlay();
+}
+
 bool firebaseManager::showInterstitialAds(Completion done, bool subCheck) {
     return isInterstitialDue(subCheck) ? showInterstitialAdsForce(std::move(done)) : decline(done);
 }

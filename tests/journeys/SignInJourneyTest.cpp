@@ -1,0 +1,30 @@
+#include "online/app/zumbraCommonSvrMgr.h"
+#include "screens/popups/helpPopup.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using SignInJourney = GameTest;
+
+TEST_F(SignInJourney, ANewPlayerAcceptsTheAccountAndFindsItOnTheMenu) {
+    launch();
+    waitForMenu();
+    driver->screenshot("first_start_sign_in");
+    driver->tap(driver->findNamed(services::Dialog::kAcceptName));
+    advance(1);
+    ASSERT_NE(driver->find<helpPopup>(), nullptr) << "the tap must not reach the help behind the dialog";
+    const std::string name = myPlayerInfo().name;
+    ASSERT_NE(name, "");
+    driver->back();
+    advance(1);
+    driver->screenshot("first_start_signed_in");
+    EXPECT_NE(driver->findNamed("services.banner"), nullptr);
+
+    quit();
+    launch();
+    waitForMenu();
+    EXPECT_EQ(driver->find<services::Dialog>(), nullptr);
+    EXPECT_TRUE(driver->sees(name));
+}
+
+}  // namespace
