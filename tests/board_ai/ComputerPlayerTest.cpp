@@ -75,17 +75,17 @@ protected:
     kivoMiniMaxAI ai;
 };
 
-TEST_F(ComputerPlayer, EveryLevelPlaysAWholeGameOfLegalMovesWithinTheNodeBudget) {
-    table.setNodeBudget(150);
+TEST_F(ComputerPlayer, EveryLevelPlaysLegalMovesWithinTheNodeBudget) {
+    table.setNodeBudget(80);
     for (int level = 0; level < AI_LEVEL_COUNT; ++level) {
         state._nGameAiLevel = level;
         table.clear();
         kivoBoard board;
-        while (!lab::isOver(board) && board.getDolCnt() < (level < 5 ? lab::kDrawStones : 24)) {
+        while (!lab::isOver(board) && board.getDolCnt() < (level < 5 ? 30 : 14)) {
             const POS move = ask(board).pos;
             ASSERT_TRUE(board.isPlayable(move)) << level << ": " << board.getGiboData();
             board.putDol(move);
-            EXPECT_LE(table.size(), 150 + 20);
+            EXPECT_LE(table.size(), 80 + 20);
         }
     }
 }

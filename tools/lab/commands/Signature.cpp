@@ -9,7 +9,7 @@ void lab::signature(Arguments& arguments, Streams streams) {
     constexpr struct {
         int level;
         int depth;
-    } kSearches[] = {{2, 4}, {4, 4}, {6, 3}};
+    } kSearches[] = {{2, 2}, {4, 4}, {6, 2}};
     arguments.finish();
 
     // With the clock standing, no time limit and no patience runs out, however slow the machine.
