@@ -1,5 +1,7 @@
 #include "screens/menu/gameResultLayer.h"
 
+#include <algorithm>
+
 #include "engine/scene/Actions.h"
 #include "game/GameManager.h"
 #include "ui_toolkit/ZOrder.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr float kHeight = 244;
 constexpr float kPageMargins = 60;
 constexpr float kIndent = 10;
+/// A page has its help button beside the last row.
+constexpr float kHelpButtonRoom = 64;
 constexpr float kTopValueY = 200;
 constexpr float kRowPitch = 60;
 constexpr float kTitleLift = 26;
@@ -27,6 +31,7 @@ gameResultLayer* gameResultLayer::create(float width) {
 
 bool gameResultLayer::init(float width) {
     setSize({width > 0 ? width : gameManager()._sVisibleSize.width - kPageMargins, kHeight});
+    _fValueWidth = this->width() - 2 * kIndent - (width > 0 ? 0 : kHelpButtonRoom);
     const auto addLine = [this](LabelEx* label, float y) {
         return place(label, {.at = {kIndent, y}, .z = zorder::kContent, .anchor = engine::anchor::kLeft});
     };
@@ -46,7 +51,9 @@ bool gameResultLayer::init(float width) {
 void gameResultLayer::resetUI() {
     stopActions();
     setScale({1, 0});
-    run({act::delay(kFlipSeconds), act::call([this] { resetData(); }), act::scaleTo(kFlipSeconds, 1)});
+    // At once, unseen: by the time that the panel unfolds, another tab may be selected.
+    resetData();
+    run({act::delay(kFlipSeconds), act::scaleTo(kFlipSeconds, 1)});
 }
 
 void gameResultLayer::resetDataWithInverse(bool inverse, bool mine) {
@@ -62,6 +69,12 @@ void gameResultLayer::resetDataWithInverse(bool inverse, bool mine) {
     for (int row = 0; row < ROW_COUNT; ++row) {
         results[row].setInverse(inverse);
         _pValues[row]->setText(GameManager::getResultStr(results[row]));
-        shrinkToWidth(_pValues[row], width() - 2 * kIndent);
     }
+    fitValues();
+}
+
+void gameResultLayer::fitValues() {
+    float widest = _fValueWidth;
+    for (const Node* value : _pValues) widest = std::max(widest, value->width());
+    for (Node* value : _pValues) value->setScale(_fValueWidth / widest);
 }

@@ -25,5 +25,8 @@ private:
     using Node::init;
     enum TROW { ROW_RECENT, ROW_OVERALL, ROW_BLACK, ROW_WHITE, ROW_COUNT };
 
+    void fitValues();
+
+    float _fValueWidth = 0;
     std::array<LabelEx*, ROW_COUNT> _pValues{};
 };

@@ -28,7 +28,8 @@ bool menuCard::initCard(engine::Size size, float naturalHeight) {
 
 void menuCard::stackNode(Node* node, float squeeze) {
     const float bottom = _fColumnTop + _fSpacing - squeeze;
-    const float height = node->bounds().height;
+    // Not its bounds, for the record panel arrives flattened.
+    const float height = node->height() * node->scale().x;
     _pColumn->place(node, {.at = {_pColumn->width() / 2, bottom + height / 2},
                            .z = zorder::kContent,
                            .anchor = engine::anchor::kCenter});

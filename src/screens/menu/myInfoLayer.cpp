@@ -38,8 +38,10 @@ bool myInfoLayer::init(engine::Size size, bool compareWithComputer) {
 }
 
 void myInfoLayer::changeAI() {
-    if (_pCaption)
-        setCaption(_pCaption, localized("Relative Records") + '(' + gameManager().getAINickName() + ')');
+    if (_pCaption) {
+        const std::string computer = gameManager().getAINickName();
+        setCaption(_pCaption, StrUtil::format("%s(%s)", localized("Relative Records"), computer.c_str()));
+    }
     _pResults->resetUI();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board_ai/board/GameRecord.h"
+#include "engine/scene/ColorBox.h"
 #include "game/board/badukBoard.h"
 #include "ui_toolkit/ZOrder.h"
 #include "ui_toolkit/label/Labels.h"
@@ -10,7 +11,10 @@
 namespace {
 
 constexpr float kSide = 580;
-constexpr float kTextY = 10;
+/// The plate behind the text covers the rows that no example uses.
+constexpr float kPlateHeight = 190;
+constexpr engine::Color kPlateColor{52, 33, 18};
+constexpr float kTextMargin = 16;
 
 /// The points that show one kind of stone or mark on each page, coded as in a game record.
 struct Examples {
@@ -40,14 +44,21 @@ bool helpPage::init(int page) {
     badukBoard* const board = add(badukBoard::create({}), center());
     board->setScale(kSide / board->width());
     setPageBoardDol(board, page);
-
-    place(makeLabel(localized(StrUtil::format("HELP_MSG_%d", page)), {.size = 32, .color = palette::kLightText, .width = kSide}),
-          {.at = {kSide / 2, kTextY}, .z = zorder::kContent, .anchor = engine::anchor::kBottom});
+    addText(localized(StrUtil::format("HELP_MSG_%d", page)));
     return true;
+}
+
+void helpPage::addText(std::string_view text) {
+    Node* const plate = add(engine::ColorBox::create({kSide, kPlateHeight}, kPlateColor), zorder::kContent);
+    LabelEx* const label = plate->add(
+        makeLabel(text, {.size = 32, .color = palette::kLightText, .width = kSide - 2 * kTextMargin}), plate->center());
+    while (label->height() > kPlateHeight - kTextMargin) label->setFontSize(label->fontSize() - 1);
 }
 
 void helpPage::setPageBoardDol(badukBoard* board, int page) {
     for (const auto& [type, points] : kExamples) {
         for (const KIVO::POS& pos : GameRecord::read(points[page])) board->putDolHidden(pos, type, !KIVO::isStone(type));
     }
+    board->hideCursor();
+    board->hideLastPoint();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Node.h"
 
 class badukBoard;
@@ -16,5 +18,6 @@ public:
 private:
     using Node::init;
 
+    void addText(std::string_view text);
     static void setPageBoardDol(badukBoard* board, int page);
 };

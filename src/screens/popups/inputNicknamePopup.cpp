@@ -34,6 +34,7 @@ bool inputNicknamePopup::init(const std::string& name) {
     _pEditBox = _pPanel->place(customEditBox::create(customEditBox::TEXT, field, localized("Nickname")), inField);
     _pEditBox->setText(name);
     _pEditBox->_textChangedCallback = [this] { onTextChanged(); };
+    _pEditBox->beginEditing();
 
     const float nameY = fieldY + 130;
     _pCurName = _pPanel->add(makeLabel({}, {.size = 38, .color = palette::kLightText, .outline = 1}), {MIDDLE_X, nameY},

@@ -21,7 +21,10 @@ GameTest::GameTest() {
     AppSettings::get().apiPort = kClosedPort;
     AppSettings::get().roomPort = kClosedPort;
     engine::Audio::instance().setListener([this](const engine::AudioEvent& event) {
-        if (event.kind == engine::AudioEvent::Kind::PlayEffect) _sounds.push_back(event.file);
+        using enum engine::AudioEvent::Kind;
+        if (event.kind == PlayEffect) _sounds.push_back(event.file);
+        if (event.kind == PlayMusic || event.kind == ResumeMusic) _musicPlaying = true;
+        if (event.kind == PauseMusic || event.kind == StopMusic) _musicPlaying = false;
     });
 }
 

@@ -51,6 +51,7 @@ protected:
     /// Whether the effect "sound/<name>.wav" was played since the last clearSounds().
     bool heard(const std::string& name);
     void clearSounds();
+    bool isMusicPlaying() const { return _musicPlaying; }
 
     std::optional<services::LocalServices> services;
     std::optional<Driver> driver;
@@ -59,6 +60,7 @@ private:
     std::optional<AppEntry> _game;
     engine::Size _window = kDefaultWindow;
     std::vector<std::string> _sounds;
+    bool _musicPlaying = false;
     TempFolder _serverData;
     std::unique_ptr<server::Server> _server;
 };
