@@ -23,7 +23,9 @@ struct Examples {
 };
 
 constexpr Examples kExamples[] = {
-    {KIVO::DOL_BLACK, {"192a3b4c5d7778797a7b1525354555", "1b2b3c3d1817162535457c7b7a7877", "2b3b4c4dadabbccdcbbadb7877668636b6"}},
+    {KIVO::DOL_BLACK,
+     {"192a3b4c5d7778797a7b1525354555", "1b2b3c3d1817162535457c7b7a7877",
+      "2b3b4c4dadabbccdcbbadb7877668636b6"}},
     {KIVO::DOL_WHITE, {"9dacbbcad995a5b5c5d58788898a8b", "8c8b8a8887bdbccbdba5b5c5d6d7d8", "1b"}},
     {KIVO::DOL_DOUBLE_THREE, {"", "3b1579", ""}},
     {KIVO::DOL_BLACK_HINT, {"", "", "4bbd76"}},
@@ -51,13 +53,15 @@ bool helpPage::init(int page) {
 void helpPage::addText(std::string_view text) {
     Node* const plate = add(engine::ColorBox::create({kSide, kPlateHeight}, kPlateColor), zorder::kContent);
     LabelEx* const label = plate->add(
-        makeLabel(text, {.size = 32, .color = palette::kLightText, .width = kSide - 2 * kTextMargin}), plate->center());
-    while (label->height() > kPlateHeight - kTextMargin) label->setFontSize(label->fontSize() - 1);
+        makeLabel(text, {.size = 32, .color = palette::kLightText, .width = kSide - 2 * kTextMargin}),
+        plate->center());
+    shrinkFontBelowHeight(label, kPlateHeight - kTextMargin, 1);
 }
 
 void helpPage::setPageBoardDol(badukBoard* board, int page) {
     for (const auto& [type, points] : kExamples) {
-        for (const KIVO::POS& pos : GameRecord::read(points[page])) board->putDolHidden(pos, type, !KIVO::isStone(type));
+        for (const KIVO::POS& pos : GameRecord::read(points[page]))
+            board->putDolHidden(pos, type, !KIVO::isStone(type));
     }
     board->hideCursor();
     board->hideLastPoint();

@@ -45,7 +45,7 @@ bool quizCell::init(float width, _TQUIZTYPE type) {
     addDescription();
     placeButton(this, mainTextButton::create(mainTextButton::QUIZ_PLAY),
                 {.at = {width - 20, HEIGHT - 20}, .z = zorder::kFront, .anchor = anchor::kTopRight},
-                withClick([this] { play(); }), {6, -6});
+                withClick([this] { play(); }), mainTextButton::PRESS_OFFSET);
     return true;
 }
 

@@ -22,4 +22,6 @@ private:
     TSTYLE _nStyle = POPUP;
     engine::Sprite* _pBoard = nullptr;
     engine::NineSlice* _pEdge = nullptr;
+    /// Only a popup casts one.
+    Node* _pShadow = nullptr;
 };
