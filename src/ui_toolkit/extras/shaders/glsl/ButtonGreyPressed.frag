@@ -1,0 +1,5 @@
+// Grey and half as bright.
+vec4 effect(vec2 uv) {
+    vec4 c = texel(uv);
+    return vec4(vec3(average(c.rgb) * 0.5), c.a);
+}
