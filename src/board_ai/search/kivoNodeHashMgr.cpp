@@ -1,6 +1,6 @@
 #include "board_ai/search/kivoNodeHashMgr.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "board_ai/books/BookBatch.h"
 
@@ -10,6 +10,7 @@ using namespace KIVO;
 kivoNodeHashMgr::kivoNodeHashMgr() {
     kivoNewDB::getInstance();
     kivoBestDB::getInstance();
+    setNodeBudget(DEFAULT_NODE_BUDGET);
 }
 
 kivoNodeHashMgr::~kivoNodeHashMgr() {
@@ -63,15 +64,23 @@ void kivoNodeHashMgr::clear() {
     const NodeTableLock lock;
     SearchSession::breakOff();
     const BookBatch batch;
-    for (const auto& [key, node] : std::exchange(_nodes, {})) {
+    for (const auto& [key, node] : _nodes) {
         node->_pTable = nullptr;
         delete node;
     }
+    _nodes.clear();
+}
+
+void kivoNodeHashMgr::setNodeBudget(int nodes) {
+    const NodeTableLock lock;
+    _nBudget = nodes;
+    // Growing a large table in the middle of a search would hold up a break.
+    _nodes.reserve(std::min(nodes, DEFAULT_NODE_BUDGET));
 }
 
 void kivoNodeHashMgr::makeRoom(const kivoNode* keep) {
     for (bool provenToo : {false, true}) {
-        while (size() > _nBudget / 2 && freeLeaves(keep, provenToo)) {
+        while (isCrowded() && freeLeaves(keep, provenToo)) {
         }
     }
 }
@@ -95,16 +104,18 @@ bool kivoNodeHashMgr::freeBranches(mmBaseNode& parent, const mmBaseNode* except)
     return true;
 }
 
-// False when there was nothing to free, or after a break.
+// False when there was nothing to free, or after a break. It goes by buckets, because a walk of the whole
+// table takes too long not to pause, and no iterator would survive a visitor who adds a node.
 bool kivoNodeHashMgr::freeLeaves(const kivoNode* keep, bool provenToo) {
-    std::vector<kivoNode*> leaves;
-    for (const auto& [key, node] : _nodes) {
-        if (node != keep && node->getChildren().empty() && (provenToo || !node->isfinished()))
-            leaves.push_back(node);
-    }
-    for (kivoNode* leaf : leaves) {
+    const auto isSpare = [&](const auto& entry) {
+        const kivoNode* node = entry.second;
+        return node != keep && node->getChildren().empty() && (provenToo || !node->isfinished());
+    };
+    const int sizeBefore = size();
+    for (std::size_t bucket = 0; bucket < _nodes.bucket_count() && isCrowded(); ++bucket) {
         if (SearchSession::isAbandoned()) return false;
-        if (size() > _nBudget / 2 && leaf->getChildren().empty()) leaf->discard();
+        const auto spare = std::find_if(_nodes.begin(bucket), _nodes.end(bucket), isSpare);
+        if (spare != _nodes.end(bucket)) spare->second->discard();
     }
-    return !leaves.empty();
+    return size() < sizeBefore;
 }

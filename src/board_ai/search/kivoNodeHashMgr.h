@@ -42,7 +42,7 @@ public:
     /// How many nodes have ever been made.
     std::int64_t getCreatedCount() const { return _nCreated; }
 
-    void setNodeBudget(int nodes) { _nBudget = nodes; }
+    void setNodeBudget(int nodes);
     bool isFull() const { return size() >= _nBudget; }
     /// Frees leaves other than `keep`, the unproven first, until half the budget is free. Between searches
     /// only.
@@ -54,9 +54,10 @@ private:
     kivoNode* addNode(std::unique_ptr<kivoNode> node);
     void removeNodeFromHash(const kivoNode* node) { _nodes.erase(node->getKey()); }
     static bool freeBranches(mmBaseNode& parent, const mmBaseNode* except);
+    bool isCrowded() const { return size() > _nBudget / 2; }
     bool freeLeaves(const kivoNode* keep, bool provenToo);
 
     std::unordered_map<PositionKey, kivoNode*, PositionKey::Hash> _nodes;
     std::int64_t _nCreated = 0;
-    int _nBudget = DEFAULT_NODE_BUDGET;
+    int _nBudget = 0;
 };
