@@ -48,6 +48,20 @@ java::DeviceProfile deviceProfile() {
     return profile;
 }
 
+/// The game with sound. The sound card is opened only once there is a window, so that a start which fails
+/// says nothing but why.
+class DesktopGame final : public AppEntry {
+    bool onLaunch() override {
+        engine::Audio::instance().open();
+        return AppEntry::onLaunch();
+    }
+
+    void onShutdown() override {
+        AppEntry::onShutdown();
+        engine::Audio::instance().close();
+    }
+};
+
 /// Stands in for the phone, and runs the game on it.
 void play(const desktop::Options& options) {
     setUpFolders(options.dataDir);
@@ -60,8 +74,7 @@ void play(const desktop::Options& options) {
     loadLibrary(machine);
     helper.reportStorage(engine::files::writableFolder(), engine::files::writableFolder());
 
-    engine::Audio::instance().open();
-    AppEntry game;
+    DesktopGame game;
     engine::runInWindow(game,
                         {.title = helper.profile().appName, .size = options.size, .iconFile = "icon.png"});
 }
@@ -69,7 +82,6 @@ void play(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int status = EXIT_SUCCESS;
     try {
         const auto options = desktop::Options::parse({argv + 1, argv + argc});
         if (options.help) {
@@ -81,8 +93,6 @@ int main(int argc, char** argv) {
         }
     } catch (const std::exception& error) {
         std::cerr << "kivo: " << error.what() << '\n';
-        status = EXIT_FAILURE;
+        return EXIT_FAILURE;
     }
-    engine::Audio::instance().close();
-    return status;
 }

@@ -88,7 +88,7 @@ TEST_F(GameManagerTest, FollowsTheDeviceLanguageUntilAnotherIsChosen) {
         const char* selected;
         const char* inEffect;
         const char* settings;
-    } cases[] = {{"DE", "auto", "de", "Einstellungen"},
+    } cases[] = {{"DE", "auto", "de", "Optionen"},
                  {"nl", "auto", "en", "Settings"},
                  {"de", "ja", "ja", "設定"},
                  {"de", "xx", "en", "Settings"}};

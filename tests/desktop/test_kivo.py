@@ -1,0 +1,71 @@
+"""The real program: its command line, and a short session in its window."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+
+from screen import Screen, wait_until
+
+KIVO = os.environ["KIVO_PROGRAM"]
+PLAY_BUTTON = (520, 440)
+PUT_BUTTON = (320, 935)
+# The computer opens on the centre point; each is a spot on a stone there, beside the last move's mark.
+CENTRE_STONE = (320, 532)
+POINT_TO_THE_RIGHT = (379, 532)
+
+
+class CommandLine(unittest.TestCase):
+    def run_kivo(self, *arguments):
+        headless = {name: value for name, value in os.environ.items()
+                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        with tempfile.TemporaryDirectory() as home:
+            headless.update(XDG_DATA_HOME=home, XDG_RUNTIME_DIR=home)
+            return subprocess.run([KIVO, *arguments], env=headless, capture_output=True, text=True, timeout=120)
+
+    def test_a_fault_gets_one_line_and_fails(self):
+        for arguments, named in [
+            (["--fast"], "--fast"),
+            (["--server"], "--server"),
+            (["--size", "640"], "WxH"),
+            (["--size", "0x9999999999"], "WxH"),
+            (["--ca-file", "/nonexistent.pem"], "/nonexistent.pem"),
+            (["--data-dir", "/proc/kivo"], "/proc/kivo"),
+            ([], "display"),
+        ]:
+            with self.subTest(arguments):
+                result = self.run_kivo(*arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, r"\Akivo: [^\n]+\n\Z")
+                self.assertIn(named, result.stderr)
+
+    def test_help_and_version_need_no_display(self):
+        self.assertIn("--data-dir", self.run_kivo("--help").stdout)
+        self.assertRegex(self.run_kivo("--version").stdout, r"^kivo \d+\.\d+")
+
+
+class Window(unittest.TestCase):
+    def test_a_new_player_puts_a_stone_and_closes_the_window(self):
+        with Screen() as screen:
+            game = screen.open_game(KIVO)
+            data = screen.folder / "data"
+            # The profile is first saved when the rules help opens, under the offer to sign in.
+            wait_until((data / "document/config/privateinfo.dat").exists)
+            self.assertTrue(screen.shows_title_bar())
+            screen.xdotool("mousemove", *PLAY_BUTTON, "key", "Escape", "key", "Escape")
+
+            def game_started():
+                started = "GAME_AI_07" in (data / "services/analytics.log").read_text()
+                return started or screen.click(*PLAY_BUTTON)
+
+            def my_stone_is_put():
+                screen.click(*POINT_TO_THE_RIGHT)
+                screen.click(*PUT_BUTTON)
+                return min(screen.pixel(*POINT_TO_THE_RIGHT)) > 190
+
+            wait_until(game_started, pause=0.5)
+            wait_until(lambda: max(screen.pixel(*CENTRE_STONE)) < 70)
+            wait_until(my_stone_is_put, pause=0.5)
+
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
