@@ -37,6 +37,8 @@ void GameManager::svrInit() {
 void GameManager::connectGameCenter(bool force, Completion done) {
     const auto finish = _lifetime.guard([this, done = std::move(done)](bool signedIn) {
         ConGameCenter = ConGameCenter || signedIn;
+        // The sign-in screen ends after the menu has been built, and the server may never answer.
+        if (signedIn && mainScene::_this) mainScene::_this->changeGCInfo();
         if (done) done(signedIn);
     });
     GameCenterManager* const services = GameCenterManager::getInstance();

@@ -18,6 +18,7 @@ TEST_F(SignInJourney, ANewPlayerAcceptsTheAccountAndFindsItOnTheMenu) {
     driver->back();
     advance(1);
     driver->screenshot("first_start_signed_in");
+    EXPECT_TRUE(driver->sees(name));
     EXPECT_NE(driver->findNamed("services.banner"), nullptr);
 
     quit();
