@@ -39,7 +39,8 @@ bool mainBody1AI::init(engine::Size size) {
 
     aiInfoLayer* const computer = aiInfoLayer::create(getUpperPanelSize());
     computer->addAiChanger([this] { _pMyInfo->changeAI(); });
-    const Point seam{_sPageSize.width, addPanels(computer, true)};
+    // The buttons keep to the screen's edge, also where the content has been scaled down.
+    const Point seam{_pContent->toLocal({size.width, 0}).x, addPanels(computer, true)};
 
     const auto addButton = [&](mainTextButton::TBTN_TYPE type, Point offset, std::function<void()> handler) {
         return placeButton(_pContent, mainTextButton::create(type),
