@@ -67,6 +67,7 @@ void kivoMiniMaxAI::getBestPos(int count, bool prepass, const kivoBoard& board, 
     {
         const std::scoped_lock guard(*this);
         _pWaiting = std::move(request);
+        _bSearching = true;
     }
     _wake.notify_one();
     if (!std::exchange(_bStarted, true)) startNotKill();
@@ -93,6 +94,7 @@ void kivoMiniMaxAI::RunThread() {
 
 std::unique_ptr<kivoMiniMaxAI::Request> kivoMiniMaxAI::getFirstNode() {
     std::unique_lock<baseThread> guard(*this);
+    _bSearching = _pWaiting != nullptr;
     _wake.wait(guard, [this] { return _bStop || _pWaiting; });
     return _bStop ? nullptr : std::move(_pWaiting);
 }

@@ -35,6 +35,9 @@ public:
     /// ended and nothing more will be sent.
     void thinkingBreak();
 
+    /// True from a request until its thread has done with it; the move may still be held back after that.
+    bool isSearching() const { return _bSearching; }
+
     /// Lifts the time limit of the stage that the search is in. The request's own limit holds regardless.
     void stopTimer() { _timer.stopTimer(); }
 
@@ -69,6 +72,7 @@ private:
     bool _bStop = false;
     std::condition_variable_any _wake;
 
+    std::atomic<bool> _bSearching = false;
     std::atomic<unsigned> _nCurrentRequest = 0;
     std::atomic<std::int64_t> _nVisited = 0;
 

@@ -40,6 +40,7 @@ public:
     void RetryThink();
     /// Withdraws this board's request. No reply to it arrives afterwards, not even one that is on its way.
     void stopAiThink();
+    bool isSearching() const;
 
     // Analysis, on the free board and in quizzes.
 

@@ -49,6 +49,10 @@ void badukBoard::stopAiThink() {
     gameManager()._bAiThinking = false;
 }
 
+bool badukBoard::isSearching() const {
+    return _pAI && _pAI->isSearching();
+}
+
 void badukBoard::ask(const kivoBoard& position, bool prepass, ReplyHandler handler) {
     if (!_pAI) return;
     stopAiThink();

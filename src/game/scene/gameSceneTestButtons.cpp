@@ -11,15 +11,19 @@
 
 namespace {
 
+/// Small enough to stand in the title bar below the title, and so to cover no point of the board.
+constexpr float BUTTON_SCALE = 0.34f;
+constexpr float BUTTON_DROP = 126;
 constexpr int TIME_OUT_SCALE_COUNT = 6;
 constexpr float TIME_OUT_LABEL_SECONDS = 2;
 
 }  // namespace
 
 void gameScene::makeTestButton() {
-    const engine::Size area = getPlayArea().size();
+    const engine::Rect area = getPlayArea();
     const auto addButton = [&](const char* frame, float x, std::function<void()> handler) {
-        placeButton(this, spriteButton::create(frame), {.at = {x, area.height - 70}, .z = Z_OVERLAY},
+        placeButton(this, spriteButton::create(frame),
+                    {.at = {x, area.top() - BUTTON_DROP}, .z = Z_OVERLAY, .scale = BUTTON_SCALE},
                     std::move(handler), {});
     };
     addButton("char_01", area.width / 2 - 140, [this] { _pArea->rmBest(); });

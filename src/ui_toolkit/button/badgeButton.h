@@ -12,6 +12,8 @@ public:
     static badgeButton* create(TBTN_TYPE type);
     virtual bool init(TBTN_TYPE type);
 
+    TBTN_TYPE getType() const { return _nType; }
+
     /// Shows the present item count.
     void resetBadgeNum();
     /// Takes effect at the next `resetBadgeNum`.

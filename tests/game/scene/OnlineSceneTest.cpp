@@ -1,0 +1,147 @@
+// The game scene's own checks on what arrives online. No link is open, so what it sends goes nowhere.
+
+#include "game/overlays/rcvDrawBtnLayer.h"
+#include "online/api/commonSvrMgr.h"
+#include "online/match/gameCenterMpSvr.h"
+#include "support/game/PlayTest.h"
+
+using namespace GAMERESULT;
+using namespace KIVO;
+
+namespace {
+
+gameCenterMpSvr& match() {
+    return *gameCenterMpSvr::getInstance();
+}
+
+class OnlineScene : public PlayTest {
+protected:
+    /// The opponent has black.
+    void SetUp() override {
+        start();
+        match()._opInfo.id = "them";
+        match()._bPlayWhite = true;
+        startGame(TGAME_ONLINE);
+        advance(4);
+    }
+
+    static void receive(int command) { scene().receivePacketCmd(command); }
+};
+
+TEST_F(OnlineScene, AMoveCountsOnTheBoardInTurnWithTheNextNumberWhileTheGameRuns) {
+    scene().putDolOnlineOp(1, {15, 0});
+    scene().putDolOnlineOp(1, NO_POS);
+    scene().putDolOnlineOp(2, {0, 0});
+    scene().putDolOnlineOp(1, CENTER_POS);
+    scene().putDolOnlineOp(2, {0, 0});
+    put({8, 8});
+    scene().putDolOnlineOp(3, {8, 8});
+    scene().giveup();
+    scene().putDolOnlineOp(3, {0, 0});
+    EXPECT_EQ(board().getMoves(), points("H8 I9"));
+}
+
+TEST_F(OnlineScene, AnAcceptanceNeedsMyOpenOffer) {
+    receive(PACKET_DRAW_ACCEPT);
+    scene().requestDraw();
+    receive(PACKET_DRAW_REJECT);
+    EXPECT_TRUE(seesKey("MSG_OP_REJECT_DRAW"));
+    receive(PACKET_DRAW_ACCEPT);
+    EXPECT_FALSE(scene().isGameOver());
+
+    scene().requestDraw();
+    receive(PACKET_DRAW_ACCEPT);
+    EXPECT_EQ(scene().getMyResult(), TRESULT_DRAW);
+}
+
+TEST_F(OnlineScene, TheOpponentsRematchRequestCountsOnceAfterTheEnd) {
+    const gameScene* first = &scene();
+    scene().putDolOnlineOp(1, CENTER_POS);
+    for (int command : {PACKET_REMATCH, PACKET_REMATCH, PACKET_GIVE_UP, PACKET_REMATCH, PACKET_REMATCH})
+        receive(command);
+    ASSERT_EQ(&scene(), first);
+    EXPECT_EQ(scene().getMyResult(), TRESULT_WIN);
+    EXPECT_TRUE(seesKey("MSG_OP_REQ_REMATCH"));
+
+    waitForResultButtons();
+    tapButton(woodTextButton::REMATCH);
+    advance(0.2);
+    EXPECT_EQ(gameManager()._nMyDolType, DOL_BLACK);
+    EXPECT_FALSE(scene().isGameOver());
+    EXPECT_FALSE(driver->findNamed("services.banner"));
+}
+
+TEST_F(OnlineScene, LeavingBeforeTheFirstStoneCancelsAndTheBannerComesBack) {
+    EXPECT_FALSE(driver->findNamed("services.banner"));
+    receive(PACKET_DRAW_REQUEST);
+    receive(PACKET_TIME_OUT);
+    EXPECT_EQ(scene().getMyResult(), TRESULT_CANCEL);
+    EXPECT_TRUE(seesKey("MSG_GAME_CANCEL"));
+    receive(PACKET_DRAW_REQUEST);
+    EXPECT_FALSE(driver->find<rcvDrawBtnLayer>());
+
+    waitForResultButtons();
+    tapButton(woodTextButton::EXIT);
+    waitForMenu();
+    EXPECT_TRUE(driver->findNamed("services.banner"));
+}
+
+TEST_F(OnlineScene, ABrokenLinkLosesAndOffersNoRematch) {
+    scene().putDolOnlineOp(1, CENTER_POS);
+    scene().disconnected();
+    scene().opPlayerExit();
+    EXPECT_EQ(scene().getMyResult(), TRESULT_LOSE);
+    EXPECT_FALSE(findButton(woodTextButton::REMATCH));
+    EXPECT_TRUE(findButton(woodTextButton::REVIEW));
+}
+
+class WatchedScene : public PlayTest {
+protected:
+    void SetUp() override {
+        start();
+        commonSvrMgr& server = *commonSvrMgr::getInstance();
+        server._vecOnlineGame = {
+            {.user1Id = "one", .user2Id = "two", .blackIdx = 0, .moves = recordOf("H8 I9")}};
+        server._nSelectedGame = 0;
+        startGame(TGAME_WATCH);
+    }
+
+    static const SONLINE_GAME& game() { return *commonSvrMgr::getInstance()->getSelectedGame(); }
+    static void receive(const char* sender, int command) {
+        match()._strSenderId = sender;
+        scene().receivePacketCmd(command);
+    }
+};
+
+TEST_F(WatchedScene, MovesWaitWhileIExploreAVariation) {
+    scene().putDolOnlineOp(3, {9, 7});
+    tapPoint({5, 5});
+    scene().putDolOnlineOp(4, {10, 8});
+    EXPECT_EQ(board().getMoves(), points("H8 I9 J8 F6"));
+    scene().playAll();
+    EXPECT_EQ(board().getMoves(), points("H8 I9 J8 K9"));
+
+    scene().putDolOnlineOp(6, {0, 0});
+    EXPECT_TRUE(seesKey("MSG_GAME_FINIFHED"));
+    EXPECT_EQ(board().getDolCnt(), 4);
+}
+
+TEST_F(WatchedScene, ARematchNeedsBothPlayersOrAFirstMove) {
+    receive("one", PACKET_GIVE_UP);
+    EXPECT_TRUE(seesKey("MSG_WHITE_WIN_GIVEUP"));
+    receive("one", PACKET_REMATCH);
+    receive("one", PACKET_REMATCH);
+    EXPECT_EQ(board().getDolCnt(), 2);
+    receive("two", PACKET_REMATCH);
+    EXPECT_EQ(board().getDolCnt(), 0);
+    EXPECT_EQ(game().blackIdx, 1);
+
+    scene().putDolOnlineOp(1, CENTER_POS);
+    match()._strSenderId = "one";
+    scene().putDolOnlineOp(1, {3, 3});
+    EXPECT_EQ(board().getMoves(), points("D4"));
+    EXPECT_EQ(game().blackIdx, 0);
+    EXPECT_EQ(game().gameNo, 2);
+}
+
+}  // namespace
