@@ -18,8 +18,12 @@ namespace {
 
 /// The games of a round all look for what was wanted when it began, whichever worker plays them.
 constexpr int kGamesPerRoundAndPercent = 6;
-/// A more crowded board is a chore to read.
-constexpr int kMaxStones = 80;
+/// A crowded board is a chore to read, which only a long win is worth.
+constexpr int kMaxStones = 85;
+constexpr int kBaseStones = 25;
+constexpr int kStonesPerPly = 3;
+/// Moves that are taken back count too.
+constexpr int kMaxTurns = 200;
 constexpr int kScoutBudget = 3000;
 
 /// What one game yields: at most one quiz, so that no two look alike.
@@ -28,36 +32,48 @@ struct Find {
     std::optional<Flaw> flaw;  ///< Nothing when the game had no position worth a proof.
 };
 
-/// A quick look at whether a position may be a quiz that the collection wants.
-bool looksPromising(const kivoBoard& board, _TQUIZTYPE type, const Collection& collection) {
-    const int maxPlies = collection.longestWanted(type, board.getTurn());
-    if (maxPlies == 0 || hasFour(board)) return false;
+enum class Prospect { Open, Wanted, Decided };
+
+/// A quick look at whether a position is a quiz that the collection wants, or else won by fours.
+Prospect scout(const kivoBoard& board, _TQUIZTYPE type, const Collection& collection) {
+    const auto guess = [&](_TQUIZTYPE kind, int maxPlies) {
+        return Prover(attackOf(kind), kScoutBudget).guessShortestWin(board, maxPlies);
+    };
+    const auto isWanted = [&](int plies) {
+        return collection.wants(type, board.getTurn(), plies) && board.getDolCnt() <= kBaseStones + kStonesPerPly * plies && !hasFour(board) && !collection.has(board.getKey());
+    };
     try {
-        int plies = Prover(Prover::Attack::Fours, kScoutBudget).guessShortestWin(board, longestWin(QUIZ_VCF));
-        if (type != QUIZ_VCF) {
-            if (plies > 0) return false;
-            plies = Prover(attackOf(type), kScoutBudget).guessShortestWin(board, maxPlies);
+        if (const int plies = guess(QUIZ_VCF, longestWin(QUIZ_VCF))) {
+            return type == QUIZ_VCF && isWanted(plies) ? Prospect::Wanted : Prospect::Decided;
         }
-        return collection.wants(type, board.getTurn(), plies) && !collection.has(board.getKey());
+        if (type != QUIZ_VCF && isWanted(guess(type, collection.longestWanted(type, board.getTurn())))) return Prospect::Wanted;
     } catch (Prover::OutOfBudget) {
-        return false;
+        // Too tangled to tell, and so to prove.
     }
+    return Prospect::Open;
+}
+
+Find examine(const kivoBoard& board, _TQUIZTYPE type, Table& table) {
+    Find find;
+    find.flaw = flawOf([&] {
+        find.quiz = solve(type, board.getMinHashVal());
+        table.writeToBooks(find.quiz.bookMoves());
+        rehearse(find.quiz, table);
+    });
+    return find;
 }
 
 Find searchGame(_TQUIZTYPE type, const Collection& collection) {
     const int maxStones = type == QUIZ_IVC ? kEarlyStones : kMaxStones;
     Table table;
     SelfPlay game(table);
-    Find find;
-    while (!find.flaw && game.board().getDolCnt() < maxStones && game.advance()) {
-        if (!looksPromising(game.board(), type, collection)) continue;
-        find.flaw = flawOf([&] {
-            find.quiz = solve(type, game.board().getMinHashVal());
-            table.writeToBooks(find.quiz.bookMoves());
-            rehearse(find.quiz, table);
-        });
+    for (int turn = 0; turn < kMaxTurns && game.board().getDolCnt() < maxStones && game.advance(); ++turn) {
+        const Prospect prospect = scout(game.board(), type, collection);
+        if (prospect == Prospect::Wanted) return examine(game.board(), type, table);
+        // Long wins turn up where both sides have survived short ones.
+        if (prospect == Prospect::Decided) game.takeBack();
     }
-    return find;
+    return {};
 }
 
 std::vector<_TQUIZTYPE> wantedTypes(const Collection& collection) {

@@ -8,8 +8,6 @@ using namespace KIVO;
 namespace lab {
 namespace {
 
-constexpr int kWinByFour = 3;
-constexpr int kWinByThree = 5;
 /// A result that took fewer stones is found again sooner than it is stored.
 constexpr int kWorthStoring = 4;
 

@@ -17,6 +17,10 @@ namespace lab {
 /// A length counts the plies up to the five, the defender's delaying fours among them; 0 is no win.
 class Prover {
 public:
+    /// The shortest wins that start with a four and with a three.
+    static constexpr int kWinByFour = 3;
+    static constexpr int kWinByThree = 5;
+
     /// What each move of the attacker must make, unless it blocks a four.
     enum class Attack { Fours, ThreesAndFours };
 

@@ -62,7 +62,9 @@ public:
     boardDBData::Results answers() const;
 
 private:
-    std::array<BookMove, 96> _bookMoves;
+    static constexpr int kMaxBookMoves = 200;
+
+    std::array<BookMove, kMaxBookMoves> _bookMoves;
     std::size_t _bookMoveCount = 0;
 };
 

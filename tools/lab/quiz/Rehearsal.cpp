@@ -63,6 +63,9 @@ public:
 private:
     int stepsLeft() const { return _quiz.data.step + _quiz.data.dcnt - _board.getDolCnt(); }
 
+    /// Where there are several ways to win, the flips share them out.
+    POS pickFrom(const PointSet& hints) const { return *std::next(hints.begin(), _flip % hints.size()); }
+
     POS takeFirstHint() {
         const PointSet hints = bookWins(_board, stepsLeft());
         if (hints.empty()) throw Flaw::NoHint;
@@ -70,14 +73,13 @@ private:
             if (bookWins(_board, plies) != flipped(pointsWithin(_quiz.answers(), plies), _flip))
                 throw Flaw::WrongAnswers;
         }
-        // Where there are several, the flips take turns.
-        const POS hint = *std::next(hints.begin(), _flip % hints.size());
+        const POS hint = pickFrom(hints);
         if (!_prover.winsWith(_board, hint, stepsLeft())) throw Flaw::NoWin;
         return hint;
     }
 
     POS findNextMove() {
-        if (const PointSet hints = bookWins(_board, stepsLeft()); !hints.empty()) return *hints.begin();
+        if (const PointSet hints = bookWins(_board, stepsLeft()); !hints.empty()) return pickFrom(hints);
         const int steps = _prover.shortestWin(_board, stepsLeft());
         for (POS move : _prover.attacks(_board)) {
             if (_prover.winsWith(_board, move, steps)) return move;

@@ -1,5 +1,7 @@
 #include "lab/quiz/SelfPlay.h"
 
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "lab/core/Positions.h"
 
@@ -15,6 +17,7 @@ constexpr int kDepth = 2;
 constexpr int kMaxNodes = 200;
 /// One move in so many is a careless one.
 constexpr int kSlipRate = 5;
+constexpr int kLongestTakeBack = 3;
 
 /// How far from the centre each of the first stones may lie.
 constexpr std::array kOpeningReach{0, 1, 2, 2};
@@ -31,10 +34,17 @@ bool SelfPlay::advance() {
     return !move.isInvalid() && _board.putDol(move) && !isOver(_board);
 }
 
+void SelfPlay::takeBack() {
+    _board.undo(Random::between(1, kLongestTakeBack));
+    _table.startMatch();
+    _slipsNext = true;
+}
+
 POS SelfPlay::chooseMove() {
     if (_board.getDolCnt() < std::ssize(kOpeningReach)) return chooseOpeningMove();
     _table.setLevel(_levels[sideOf(_board.getTurn())]);
-    return Random::below(kSlipRate) == 0 ? casualMove(_board)
+    const bool slips = std::exchange(_slipsNext, false) || Random::below(kSlipRate) == 0;
+    return slips ? casualMove(_board)
                                          : _table.think(_board, kMaxNodes, kDepth).move();
 }
 

@@ -15,6 +15,9 @@ public:
     /// Plays one move; false when the game is over.
     bool advance();
 
+    /// Takes back the last few moves, and makes the next one differently.
+    void takeBack();
+
     const kivoBoard& board() const { return _board; }
 
 private:
@@ -24,6 +27,7 @@ private:
     Table& _table;
     std::array<int, 2> _levels;
     kivoBoard _board;
+    bool _slipsNext = false;
 };
 
 }  // namespace lab

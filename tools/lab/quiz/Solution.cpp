@@ -7,10 +7,15 @@ using namespace KIVO;
 namespace lab {
 namespace {
 
-/// The computer sees a shorter win without a book.
-constexpr int kShortestBookWin = 5;
 /// An answer to an early position counts if it takes up to this many plies more than the shortest.
 constexpr int kSlowerAnswers = 6;
+
+/// The computer needs no book for a five, an open four or two fours. A win on a forbidden point is as short,
+/// but there it may prefer a longer one and miscount.
+bool isObvious(const kivoBoard& board, POS bestAttack, int steps) {
+    if (steps != Prover::kWinByFour) return steps < Prover::kWinByFour;
+    return board.getPattern(board.getTurn(), bestAttack).calcScore(true) >= SCORE_TWO_FOURS;
+}
 
 class Solver {
 public:
@@ -54,8 +59,8 @@ private:
         return moves;
     }
 
-    // With the answer to each defence in the book, the judge has nothing to search for and the hint never
-    // runs dry.
+    // With every shortest answer to each defence in the book, the judge accepts any of them without a search,
+    // and the hint does not run dry.
     void followDefences(kivoBoard board, const kivoFinishedPos& win) {
         board.putDol(win.pos);
         for (POS defence : Prover::likelyDefences(board)) {
@@ -68,11 +73,12 @@ private:
     void followAttack(const kivoBoard& board, int maxPlies) {
         const int steps = _prover.shortestWin(board, maxPlies);
         if (steps == 0) throw Flaw::NoWin;
-        if (steps < kShortestBookWin) return;
-        for (POS move : _prover.attacks(board)) {
+        const PointList attacks = _prover.attacks(board);
+        if (isObvious(board, attacks.front(), steps)) return;
+        for (POS move : attacks) {
             if (!_prover.winsWith(board, move, steps)) continue;
             if (!hasFour(board)) _quiz.add({board.getKey(), {steps, move}});
-            return followDefences(board, {steps, move});
+            followDefences(board, {steps, move});
         }
     }
 
