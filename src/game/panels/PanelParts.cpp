@@ -7,9 +7,7 @@
 #include "ui_toolkit/panel/Plates.h"
 
 void addBackButton(engine::Node* title, std::function<void()> handler) {
-    placeButton(title, spriteButton::create("btn_back"),
-                {.at = {TITLE_LEFT / 2, title->height() / 2}, .z = zorder::kContent, .scale = 0.8, .color = palette::kInk},
-                withClick(std::move(handler)));
+    placeBackButton(title, {TITLE_LEFT / 2, title->height() / 2}, withClick(std::move(handler)));
 }
 
 spriteButton* makeArrowKey(const char* frame, bool toLeft) {

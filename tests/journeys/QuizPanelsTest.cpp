@@ -1,0 +1,91 @@
+#include "screens/quiz/quizStartLayer.h"
+#include "screens/shop/shopPopup.h"
+#include "support/game/PlayTest.h"
+
+namespace {
+
+/// Black has an open three, which wins in three plies wherever white's last stone is.
+const std::string kOpenThree = "H8 H10 I8 J11 J8 ";
+
+class QuizPanels : public PlayTest {
+protected:
+    /// A collection with gaps: the numbers 1, 2 and 5.
+    void SetUp() override {
+        start();
+        useDatabase("few.bin");
+        for (const auto& [number, lastMove] : {std::pair{1, "F11"}, {2, "F12"}, {5, "G12"}}) {
+            kivoBoard position;
+            for (const KIVO::POS pos : points(kOpenThree + lastMove)) position.putDol(pos);
+            ASSERT_TRUE(kivoQuizDB::getInstance()->insertQuizData(QUIZ_VCT, {number, 6, 3, position.getMinHashVal()}));
+        }
+        GameManager& game = gameManager();
+        game.readQuizMaxNo();
+        game.MainTabIdx = PlayState::QUIZ_TAB_IDX;
+        game._nQuizType = QUIZ_VCT;
+        game._sQuizData.no = 1;
+        ASSERT_TRUE(kivoQuizDB::getInstance()->getQuizData(QUIZ_VCT, game._sQuizData));
+        startGame(TGAME_QUIZ);
+        waitForBanner();
+    }
+
+    void useDatabase(const char* name) { kivoQuizDB::getInstance()->init(writable.path(name)); }
+
+    void waitForBanner() {
+        driver->frame();
+        ASSERT_TRUE(driver->advanceUntil([] { return !quizStartLayer::_this; }));
+    }
+
+    void press(const char* name) {
+        driver->tap(driver->findNamed(name));
+        waitForBanner();
+    }
+};
+
+TEST_F(QuizPanels, PreviousAndNextSkipGapsAndWrap) {
+    driver->screenshot("quiz_panels");
+    const std::pair<const char*, int> steps[] = {
+        {"quiz.previous", 5}, {"quiz.previous", 2}, {"quiz.next", 5}, {"quiz.next", 1}, {"quiz.next", 2}};
+    for (const auto& [key, number] : steps) {
+        press(key);
+        EXPECT_TRUE(driver->findText("# " + std::to_string(number))) << key << " to " << number;
+    }
+    restart();
+    EXPECT_EQ(gameManager().quizCurNo[QUIZ_VCT], 2);
+}
+
+TEST_F(QuizPanels, PreviousAndNextEndOnAnEmptyOrDamagedDatabase) {
+    writable.write("damaged.bin", std::string(4096, 'x'));
+    const gameScene* shown = &scene();
+    for (const auto& [file, highest] : {std::pair{"empty.bin", 0}, {"empty.bin", 5}, {"damaged.bin", INT_MAX}}) {
+        useDatabase(file);
+        gameManager()._nQuizMaxNo[QUIZ_VCT] = highest;
+        for (const char* key : {"quiz.previous", "quiz.next"}) {
+            press(key);
+            advance(0.3);
+            EXPECT_TRUE(seesKey("quiz_data_error")) << file << ' ' << key;
+            tapKey("BTN_TEXT_OK");
+            EXPECT_EQ(&scene(), shown);
+            EXPECT_EQ(gameManager()._sQuizData.no, 1);
+        }
+    }
+}
+
+TEST_F(QuizPanels, AHintCostsAnItemOnceATurnAndNoneLeadsToTheShop) {
+    gameManager().itemHint = 0;
+    tapButton(badgeButton::HINT);
+    ASSERT_TRUE(shopPopup::_this);
+    gameManager().itemHint = 4;
+    driver->back();
+    EXPECT_TRUE(driver->findText("4"));
+
+    tapButton(badgeButton::HINT);
+    tapButton(badgeButton::HINT);
+    EXPECT_TRUE(driver->findFrame("stone_o"));
+    EXPECT_EQ(gameManager().itemHint, 3);
+
+    tapButton(badgeButton::RESET);
+    EXPECT_FALSE(driver->findFrame("stone_o"));
+    EXPECT_EQ(board().getDolCnt(), 6);
+}
+
+}  // namespace
