@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <climits>
+
 #include "screens/quiz/quizStartLayer.h"
 #include "screens/shop/shopPopup.h"
 #include "support/game/PlayTest.h"
@@ -33,6 +36,10 @@ protected:
     void waitForBanner() {
         driver->frame();
         ASSERT_TRUE(driver->advanceUntil([] { return !quizStartLayer::_this; }));
+    }
+
+    static bool showsHint() {
+        return std::ranges::any_of(view().children(), [](const auto& node) { return node->z() == badukBoard::Z_WIN_LOSE; });
     }
 
     void press(const char* name) {
@@ -80,11 +87,11 @@ TEST_F(QuizPanels, AHintCostsAnItemOnceATurnAndNoneLeadsToTheShop) {
 
     tapButton(badgeButton::HINT);
     tapButton(badgeButton::HINT);
-    EXPECT_TRUE(driver->findFrame("stone_o"));
+    EXPECT_TRUE(showsHint());
     EXPECT_EQ(gameManager().itemHint, 3);
 
     tapButton(badgeButton::RESET);
-    EXPECT_FALSE(driver->findFrame("stone_o"));
+    EXPECT_FALSE(showsHint());
     EXPECT_EQ(board().getDolCnt(), 6);
 }
 

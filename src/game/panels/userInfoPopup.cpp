@@ -47,8 +47,7 @@ bool userInfoPopup::init(panelUser::TPANEL_TYPE type) {
     float y = addResults(kBottomMargin);
     y = addStreak(y, type == panelUser::PANEL_AI_OPPONENT ? -data->streak : data->streak);
     y = addSeparator(y);
-    if (mine) addRank(y);
-    y = addProfile(y);
+    y = addProfile(y, mine ? addRank(y) : 0);
 
     _pBox->setSize({kWidth, y});
     _pBox->add(makeTouchBlocker(_pBox->size()));
@@ -59,7 +58,9 @@ bool userInfoPopup::init(panelUser::TPANEL_TYPE type) {
 
 float userInfoPopup::addResults(float y) {
     gameResultLayer* results = gameResultLayer::create(kWidth - 24);
-    if (_nType != panelUser::PANEL_MY_PLAYER) results->resetDataWithInverse(true, _nType == panelUser::PANEL_AI_OPPONENT);
+    // An online opponent sends its own statistics, which need no turning round.
+    if (_nType == panelUser::PANEL_ONLINE_OPPONENT) results->resetDataWithInverse(false, false);
+    if (_nType == panelUser::PANEL_AI_OPPONENT) results->resetDataWithInverse(true, true);
     _pBox->place(results, {.at = {kMiddle, y}, .z = zorder::kContent, .anchor = anchor::kBottom});
     return y + results->height();
 }
@@ -87,23 +88,25 @@ float userInfoPopup::addSeparator(float y) {
     return y + kGap + strip->height();
 }
 
-float userInfoPopup::addProfile(float y) {
+float userInfoPopup::addProfile(float y, float rankWidth) {
+    constexpr float kNameWidth = 370;
     constexpr float kTopMargin = 12;
     panelUser* profile = panelUser::create(static_cast<panelUser::TPANEL_TYPE>(_nType + kProfileKindOffset));
     _pBox->place(profile, {.at = {12, y + 4}, .z = zorder::kContent, .anchor = anchor::kBottomLeft});
-    profile->setNameWidth(kWidth - 150);
+    profile->setNameWidth((kNameWidth - rankWidth) / profile->scale().x);
     return y + profile->bounds().height + kTopMargin;
 }
 
-void userInfoPopup::addRank(float y) {
+float userInfoPopup::addRank(float y) {
     constexpr float kRight = kWidth - kSideMargin;
     constexpr float kWidestRank = 160;
     const unsigned rank = gameManager().MyOnlineGameData.rank;
-    if (rank == 0) return;
+    if (rank == 0) return 0;
 
     LabelEx* number = _pBox->place(makeDigits(kRimmedDigits, INT2COMMASTR(rank), kShadow),
-                                   {.at = {kRight, y + 60}, .z = zorder::kContent, .anchor = anchor::kRight, .color = palette::kLightText});
+                                   {.at = {kRight, y + 24}, .z = zorder::kContent, .anchor = anchor::kRight, .color = palette::kLightText});
     shrinkToWidth(number, kWidestRank, 0.46f);
     _pBox->place(makeLabel(localized("Rank"), {.size = 24, .color = palette::kLightText, .shadow = {1, -1}}),
-                 {.at = {number->bounds().x - 8, y + 66}, .z = zorder::kContent, .anchor = anchor::kRight});
+                 {.at = {kRight, y + 62}, .z = zorder::kContent, .anchor = anchor::kRight});
+    return number->bounds().width;
 }

@@ -18,8 +18,9 @@ private:
     float addResults(float y);
     float addStreak(float y, int streak);
     float addSeparator(float y);
-    float addProfile(float y);
-    void addRank(float y);
+    float addProfile(float y, float rankWidth);
+    /// Stands beside the name, and answers the width that it takes from it.
+    float addRank(float y);
 
     panelUser::TPANEL_TYPE _nType = panelUser::PANEL_MY_PLAYER;
     Node* _pBox = nullptr;

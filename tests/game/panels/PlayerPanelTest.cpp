@@ -123,6 +123,16 @@ TEST_F(PlayerPanel, ThePicturesOpenEachSidesStatistics) {
     EXPECT_FALSE(userInfoPopup::_this);
 }
 
+TEST_F(PlayerPanel, AnOnlineOpponentsWinsAreShownAsWins) {
+    gameManager()._nGameType = TGAME_ONLINE;
+    gameManager().MainTabIdx = 1;
+    gameCenterMpSvr::getInstance()->_opGameData = {.wins = 9, .losses = 2, .streak = 4};
+    userInfoPopup::create(panelUser::PANEL_ONLINE_OPPONENT);
+    advance(0.2);
+    EXPECT_TRUE(driver->sees(GameManager::getResultStr({9, 2, 0})));
+    EXPECT_TRUE(driver->sees(localized("%d Winning Streak", 4)));
+}
+
 TEST_F(PlayerPanel, AProfileCopesWithWhateverARecordHolds) {
     const engine::Ref<panelUser> panel = panelUser::create(panelUser::PANEL_MY_INFO);
     showAlone(panel.get());

@@ -141,5 +141,6 @@ void panelProfile::resetData(const SGIBO_RECORD& record) {
 void panelProfile::placeResult(GAMERESULT::TRESULT result, Point right, int opacity) {
     if (_pResult) _pResult->removeFromParent();
     _pResult = place(spGameFinishAni::create(result), {.at = right, .z = zorder::kFront, .anchor = anchor::kRight, .opacity = opacity});
-    shrinkToWidth(_pResult, right.x - _pGrade->bounds().right() - kRightMargin, kResultScale);
+    const float textsEnd = std::max(_pGrade->bounds().right(), _pRating->bounds().right());
+    shrinkToWidth(_pResult, right.x - textsEnd - kRightMargin, kResultScale);
 }

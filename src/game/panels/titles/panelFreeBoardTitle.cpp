@@ -15,8 +15,9 @@
 namespace {
 
 constexpr int kShownLinePoints = 7;
-constexpr float kVerdictRise = 22;
-constexpr float kLineDrop = 36;
+// Both stay clear of the scene's book buttons, which reach into the bottom of the strip.
+constexpr float kVerdictRise = 36;
+constexpr float kLineDrop = 12;
 
 struct Verdict {
     KIVO::TDOLTYPE winner;

@@ -20,7 +20,7 @@ constexpr engine::Size kNumberKeySize{140, 70};
 /// From the right end of the strip to the middle of the number key, and from there to its arrows.
 constexpr float kNumberKeyInset = 132;
 constexpr float kArrowOffset = 100;
-constexpr float kTextWidth = 276;
+constexpr float kTextWidth = 266;
 
 /// A damaged table can claim any highest number, so the search for a neighbour has an end of its own.
 constexpr int kMostQuizzesTried = 10000;
