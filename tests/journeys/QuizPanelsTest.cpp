@@ -19,7 +19,8 @@ protected:
         for (const auto& [number, lastMove] : {std::pair{1, "F11"}, {2, "F12"}, {5, "G12"}}) {
             kivoBoard position;
             for (const KIVO::POS pos : points(kOpenThree + lastMove)) position.putDol(pos);
-            ASSERT_TRUE(kivoQuizDB::getInstance()->insertQuizData(QUIZ_VCT, {number, 6, 3, position.getMinHashVal()}));
+            ASSERT_TRUE(kivoQuizDB::getInstance()->insertQuizData(QUIZ_VCT,
+                                                                  {number, 6, 3, position.getMinHashVal()}));
         }
         GameManager& game = gameManager();
         game.readQuizMaxNo();
@@ -39,7 +40,8 @@ protected:
     }
 
     static bool showsHint() {
-        return std::ranges::any_of(view().children(), [](const auto& node) { return node->z() == badukBoard::Z_WIN_LOSE; });
+        return std::ranges::any_of(view().children(),
+                                   [](const auto& node) { return node->z() == badukBoard::Z_WIN_LOSE; });
     }
 
     void press(const char* name) {
@@ -60,10 +62,26 @@ TEST_F(QuizPanels, PreviousAndNextSkipGapsAndWrap) {
     EXPECT_EQ(gameManager().quizCurNo[QUIZ_VCT], 2);
 }
 
+TEST_F(QuizPanels, TheKeypadLeadsOnlyToAQuizThatExists) {
+    const auto choose = [this](const char* number) {
+        driver->tapText("# 1");
+        advance(0.2);
+        driver->tapText(number);
+        tapKey("BTN_TEXT_OK");
+        advance(0.3);
+    };
+    choose("3");
+    EXPECT_TRUE(seesKey("quiz_data_error"));
+    tapKey("BTN_TEXT_OK");
+    choose("5");
+    EXPECT_TRUE(driver->findText("# 5"));
+}
+
 TEST_F(QuizPanels, PreviousAndNextEndOnAnEmptyOrDamagedDatabase) {
     writable.write("damaged.bin", std::string(4096, 'x'));
     const gameScene* shown = &scene();
-    for (const auto& [file, highest] : {std::pair{"empty.bin", 0}, {"empty.bin", 5}, {"damaged.bin", INT_MAX}}) {
+    for (const auto& [file, highest] :
+         {std::pair{"empty.bin", 0}, {"empty.bin", 5}, {"damaged.bin", INT_MAX}}) {
         useDatabase(file);
         gameManager()._nQuizMaxNo[QUIZ_VCT] = highest;
         for (const char* key : {"quiz.previous", "quiz.next"}) {
