@@ -40,3 +40,13 @@ void afterFullAds(engine::Node* owner, AdPacing pacing, std::function<void()> ne
 void showMainMenu() {
     engine::director().show(mainScene::createScene());
 }
+
+void rewindQuiz() {
+    // More than any board holds; taking back stops at the preset stones.
+    constexpr int kAllMoves = 230;
+    if (!gameScene::_this) return;
+    gameArea* area = gameScene::_this->getGameArea();
+    area->undo(kAllMoves);
+    area->showWinPos(false);
+    gameScene::_this->setFinishInfo(-1, -1, 0);
+}

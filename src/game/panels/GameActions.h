@@ -37,3 +37,6 @@ enum class AdPacing { Regular, Sparing };
 void afterFullAds(engine::Node* owner, AdPacing pacing, std::function<void()> next);
 
 void showMainMenu();
+
+/// Takes the board back to the position with which the quiz began.
+void rewindQuiz();

@@ -8,12 +8,15 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/SystemMessage.h"
 #include "online/services/iapManager.h"
+#include "screens/popups/uiIndicator.h"
 #include "ui_toolkit/scene/_baseSceneLayer.h"
 
 namespace {
 
 void hideTouchBlocker() {
     if (_baseSceneLayer* const layer = _baseSceneLayer::_pCurBaseSceneLayer) layer->hideNoTouch();
+    // The shop's indicator would lie over the message, and keep it from being answered.
+    uiIndicator::stop();
 }
 
 /// The text of a key. A product's own message may be a text already.

@@ -4,15 +4,28 @@
 #include "ui_toolkit/ZOrder.h"
 #include "ui_toolkit/button/spriteButton.h"
 #include "ui_toolkit/label/Labels.h"
+#include "ui_toolkit/panel/Plates.h"
 #include "ui_toolkit/panel/woodPanel.h"
 
 using namespace engine;
 
 namespace {
+
 constexpr Size kRowGap{4, 10};
 constexpr float kPreviewWidth = 200;
 constexpr float kCaptionMargin = 16;
+constexpr float kCaptionScale = 0.85f;
 constexpr int kPreviewZ = 300;
+
+void addCaption(Node* preview) {
+    // On bare wood and white stones the light text could hardly be read.
+    preview->add(makeDarkBar({kPreviewWidth - 8, 46}), {4, 4}, zorder::kBoard);
+    LabelEx* const caption = makeLabel(localized("BTN_TEXT_WATCH2"),
+                  {.size = 44, .color = palette::kLightText, .outline = 1, .shadow = kDeepShadow});
+    shrinkToWidth(caption, kPreviewWidth - 2 * kCaptionMargin, kCaptionScale);
+    preview->place(caption, {.at = {kPreviewWidth - kCaptionMargin, 27}, .z = zorder::kContent, .anchor = anchor::kRight});
+}
+
 }  // namespace
 
 void listRow::addFrame(Size size) {
@@ -22,11 +35,7 @@ void listRow::addFrame(Size size) {
 
 void listRow::showPreviewButton(float previewHeight, const std::string& record, std::function<void()> onTap) {
     clippingBoard* const board = clippingBoard::create({kPreviewWidth, previewHeight}, record);
-    LabelEx* const caption = board->place(
-        makeLabel(localized("BTN_TEXT_WATCH2"),
-                  {.size = 44, .color = palette::kLightText, .outline = 1, .shadow = kDeepShadow}),
-        {.at = {kPreviewWidth - kCaptionMargin, 24}, .z = zorder::kContent, .anchor = anchor::kRight});
-    shrinkToWidth(caption, kPreviewWidth - 2 * kCaptionMargin);
+    addCaption(board);
 
     if (_pPreview) _pPreview->removeFromParent();
     _pPreview = placeButton(this, spriteButton::create(board),

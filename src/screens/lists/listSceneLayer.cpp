@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
-#include "game/startup/mainScene.h"
+#include "game/panels/GameActions.h"
 #include "screens/menu/panelMainTitle.h"
 #include "screens/popups/uiIndicator.h"
 #include "ui_toolkit/Sounds.h"
@@ -38,7 +37,7 @@ void listSceneLayer::build(const char* titleKey, float rowHeight, float headerHe
                            .visible = false});
     shrinkToWidth(_pEmptyNotice, width() - 2 * kNoticeMargin);
 
-    _pList = add(ListViewEx::create(game._sVisibleSize - Size(0, TITLE_HEIGHT + headerHeight), this, this),
+    _pList = add(ListViewEx::create(game._sVisibleSize - Size(0, panelMainTitle::HEIGHT + headerHeight), this, this),
                  {0, game.getBannerHeight()}, zorder::kContent);
     _pList->_fStartPadding = _pList->_fEndPadding = kListPadding;
     _pList->setCascadesOpacity(true);
@@ -62,7 +61,7 @@ Size listSceneLayer::cellSizeForTable(ListViewEx* list) {
 void listSceneLayer::onAndroidBackPress() {
     if (gameManager().popCloseByBackKey()) return;
     playFx(FX_CLICK);
-    director().show(mainScene::createScene());
+    showMainMenu();
 }
 
 void listSceneLayer::refreshEmptyNotice() {

@@ -13,8 +13,6 @@ public:
     engine::Size cellSizeForTable(ListViewEx* list) override;
 
 protected:
-    static constexpr float TITLE_HEIGHT = 100;
-
     /// Builds the screen, with `headerHeight` left free between the title bar and the list.
     void build(const char* titleKey, float rowHeight, float headerHeight = 0);
     ListViewEx* getList() const { return _pList; }

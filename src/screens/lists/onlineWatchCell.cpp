@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/board/spDol.h"
+#include "game/panels/PlayerCard.h"
 #include "online/api/commonSvrMgr.h"
 #include "ui_toolkit/display/spFlag.h"
 #include "ui_toolkit/label/Labels.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float kHeadingY = 138;
 constexpr float kUpperLineY = 94;
 constexpr float kLowerLineY = 46;
-constexpr float kNameX = 88;
+constexpr float kNameX = 116;
 /// The texts end this far from the row's right edge, clear of the preview.
 constexpr float kPreviewColumn = 170;
 constexpr float kPreviewHeight = 196;
@@ -51,7 +52,7 @@ bool onlineWatchCell::init(float width) {
 
 onlineWatchCell::SPlayerLine onlineWatchCell::addPlayerLine(KIVO::TDOLTYPE colour, float y, Color textColor) {
     place(spDol::create(colour), {.at = {46, y}, .z = kTextZ, .scale = 0.54});
-    return {.flag = add(spFlag::create("xx"), {62, y}, kTextZ),
+    return {.flag = add(spFlag::create("xx"), {90, y}, kTextZ),
             .name = place(makeLabel("", {.size = 30, .color = textColor}),
                           {.at = {kNameX, y}, .z = kTextZ, .anchor = anchor::kLeft})};
 }
@@ -75,6 +76,5 @@ void onlineWatchCell::resetData(int row) {
 void onlineWatchCell::showPlayer(const SPlayerLine& line, const std::string& name, int rating,
                                  const std::string& country) const {
     line.flag->change(country);
-    line.name->setText('[' + GameManager::getGradeStr(static_cast<unsigned>(rating)) + "] " + name);
-    shrinkToWidth(line.name, width() - kPreviewColumn - kNameX);
+    showName(line.name, '[' + GameManager::getGradeStr(static_cast<unsigned>(rating)) + "] " + name, width() - kPreviewColumn - kNameX);
 }

@@ -1,6 +1,7 @@
 #include "screens/lists/rankCell.h"
 
 #include "game/GameManager.h"
+#include "game/panels/PlayerCard.h"
 #include "game/panels/userPicture.h"
 #include "online/api/commonSvrMgr.h"
 #include "online/app/zumbraCommonSvrMgr.h"
@@ -79,11 +80,14 @@ void rankCell::show(const SRANK_USER& user) {
     _pFlag->change(user.country);
     _pFlag->setScale(kFlagScale);
 
-    _pName->setText(user.name.empty() ? "Noname" : user.name);
+    showName(_pName, user.name.empty() ? "Noname" : user.name, getRoomOf(_pName));
     _pGrade->setText(FORMAT_STR64("%s (%.1f)",
                                   GameManager::getGradeStr(static_cast<unsigned>(user.rating)).c_str(),
                                   user.rating / 10.0));
     _pRecord->setText(localized("WLD", user.wins, user.losses, user.draws));
-    for (LabelEx* line : {_pName, _pGrade, _pRecord})
-        shrinkToWidth(line, width() - kRankColumn - line->position().x);
+    for (LabelEx* line : {_pGrade, _pRecord}) shrinkToWidth(line, getRoomOf(line));
+}
+
+float rankCell::getRoomOf(const Node* line) const {
+    return width() - kRankColumn - line->position().x;
 }

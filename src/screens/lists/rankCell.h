@@ -25,6 +25,7 @@ private:
 
     LabelEx* addLine(engine::Point start);
     void show(const SRANK_USER& user);
+    float getRoomOf(const Node* line) const;
 
     Node* _pMore = nullptr;
     Node* _pInfo = nullptr;

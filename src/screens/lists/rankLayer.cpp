@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "online/api/commonSvrMgr.h"
 #include "screens/lists/rankCell.h"
+#include "screens/menu/panelMainTitle.h"
 #include "ui_toolkit/Palette.h"
 #include "ui_toolkit/ZOrder.h"
 #include "ui_toolkit/list/ListViewEx.h"
@@ -34,7 +35,7 @@ bool rankLayer::init() {
     commonSvrMgr::getInstance()->_vecRankUser.clear();
     commonSvrMgr::getInstance()->_bMoreRank = false;
 
-    const float underTitle = getTop() - TITLE_HEIGHT;
+    const float underTitle = getTop() - panelMainTitle::HEIGHT;
     Sprite* const bar = place(Sprite::create("btn_back_wood2"), {.at = {width() / 2, underTitle - 8},
                                                                  .z = zorder::kContent,
                                                                  .anchor = anchor::kTop,

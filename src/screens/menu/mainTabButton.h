@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "ui_toolkit/button/spriteButton.h"
+#include "ui_toolkit/button/tabButton.h"
 
 /// One tab of the main menu.
-class mainTabButton : public spriteButton {
+class mainTabButton : public tabButton {
 public:
     enum TBTN_TYPE : int {
         TAB_NONE = -1,
@@ -21,11 +21,7 @@ public:
     virtual bool init(TBTN_TYPE type);
 
     void addTouchListener(std::function<void(TBTN_TYPE)> listener);
-    /// The selected tab is highlighted and cannot be pressed.
-    void select(bool selected);
-    bool isSelected() const { return !isEnabled(); }
 
 private:
     TBTN_TYPE _nType = TAB_AI;
-    Node* _pHighlight = nullptr;
 };

@@ -79,10 +79,7 @@ void panelMainTitle::hiddenSetTitle() {
 }
 
 void panelMainTitle::showBackBtn(std::function<void()> handler) {
-    placeButton(this, spriteButton::create("btn_back"),
-                {.at = {50, HEIGHT / 2}, .z = zorder::kCorner, .scale = 0.8}, std::move(handler))
-        ->getFace()
-        ->setColor(palette::kInk);
+    placeBackButton(this, {50, HEIGHT / 2}, std::move(handler));
 }
 
 void panelMainTitle::onClickShop() {

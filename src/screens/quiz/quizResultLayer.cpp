@@ -2,12 +2,9 @@
 
 #include "_common/device/PlatformManager.h"
 #include "engine/scene/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/RadialProgress.h"
 #include "game/GameManager.h"
-#include "game/board/gameArea.h"
-#include "game/scene/gameScene.h"
-#include "game/startup/mainScene.h"
+#include "game/panels/GameActions.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/Texts.h"
 #include "ui_toolkit/button/woodTextButton.h"
@@ -21,9 +18,6 @@ namespace {
 constexpr Color kCrossColor{255, 0, 0};
 constexpr float kCrossScale = 0.2f;
 constexpr Color kGaugeColor{1, 220, 54};
-constexpr Point kButtonShift{140, 0};
-/// More than a board can hold.
-constexpr int kAllMoves = 230;
 
 void countAttempt(bool solved) {
     GameManager& game = gameManager();
@@ -85,15 +79,10 @@ Node* quizResultLayer::addCrossBar(Point start, float degrees) {
 }
 
 void quizResultLayer::retry() {
-    gameManager().showFullAds(guard([this](bool) {
-                                  if (gameArea* const area = gameArea::_this) {
-                                      area->undo(kAllMoves);
-                                      area->showWinPos(false);
-                                  }
-                                  if (gameScene::_this) gameScene::_this->setFinishInfo(-1, -1, 0);
-                                  removeFromParent();
-                              }),
-                              true);
+    afterFullAds(this, AdPacing::Sparing, [this] {
+ rewindQuiz();
+ removeFromParent();
+ });
 }
 
 void quizResultLayer::showSuccess() {
@@ -115,21 +104,15 @@ void quizResultLayer::showSuccess() {
 
 void quizResultLayer::addBackButton() {
     const Size visible = gameManager()._sVisibleSize;
-    const auto leave = guard([](bool) {
-        playFx(FX_CLICK);
-        director().show(mainScene::createScene());
-    });
     placeBackButton(_pCenter, {50 - visible.width / 2, visible.height / 2 - 75},
-                    [leave] { gameManager().showFullAds(leave, true); });
+ [this] { afterFullAds(this, AdPacing::Sparing, withClick(showMainMenu)); });
 }
 
 Node* quizResultLayer::addButtonStrip() {
     Node* const strip = _pCenter->place(makeDarkBar({gameManager()._sVisibleSize.width, kBarHeight}),
                                         {.at = {0, -120}, .anchor = anchor::kCenter, .scale = {1, 0}});
-    placeButton(strip, woodTextButton::create(woodTextButton::RETRY),
-                {.at = strip->center() - kButtonShift, .z = zorder::kContent}, withClick(playQuiz));
-    placeButton(strip, woodTextButton::create(woodTextButton::NEXT),
-                {.at = strip->center() + kButtonShift, .z = zorder::kContent}, withClick(playNextQuiz));
+    addBarButton(strip, woodTextButton::RETRY, -BAR_BUTTON_OFFSET, withClick(playQuiz));
+    addBarButton(strip, woodTextButton::NEXT, BAR_BUTTON_OFFSET, withClick(playNextQuiz));
     return strip;
 }
 

@@ -50,8 +50,11 @@ bool shopPopup::init(int tab) {
 Node* shopPopup::addFrame() {
     const UiContext& context = UiContext::current();
     const float height = std::min(context._sVisibleSize.height - 20, kMaxFrameHeight);
-    Node* const frame = add(woodPanel::create({kFrameWidth, height}, woodPanel::POPUP),
+    woodPanel* const frame = add(woodPanel::create({kFrameWidth, height}, woodPanel::POPUP),
                             context._sVisibleSize.center() + Point(0, context.getBannerHeight()), 1);
+    // Standing on the frame's edge, wood this high would slip out from under its rim and off a low window.
+    frame->getBoard()->setAnchor(anchor::kCenter);
+    frame->getBoard()->setPosition(frame->getEdge()->position());
     _pTitle = frame->add(makeLabel("", {.size = 42, .color = palette::kBrown, .outline = 1}),
                          {kFrameWidth / 2, height - 30}, zorder::kContent);
     addCloseButton(frame, {kFrameWidth - 13, height});

@@ -19,12 +19,11 @@ shopTabButton* shopTabButton::create(TSHOP_TYPE type) {
 }
 
 bool shopTabButton::init(TSHOP_TYPE type) {
-    if (!spriteButton::init("main_tab_btn_back")) return false;
+    if (!initKey()) return false;
     _nType = type;
     const SSHOP_LOOK& look = _g_ShopLook[type];
     _pIcon = place(Sprite::create(look.icon),
                    {.at = center() + Point(0, 10), .z = zorder::kContent, .scale = look.tabIconScale});
-    _pGlow = place(Sprite::create("main_tab_select"), {.at = center(), .z = zorder::kRaised, .opacity = 42});
     _pBadge = place(spBadge::create(), {.at = {width() / 2, 24}, .z = zorder::kCover, .scale = kBadgeScale});
     resetBadgeNum(false);
     select(false);
@@ -36,9 +35,7 @@ void shopTabButton::addTouchListener(std::function<void(TSHOP_TYPE)> listener) {
 }
 
 void shopTabButton::select(bool selected) {
-    getFace()->setOpacity(selected ? kOpaque : 160);
-    setEnabled(!selected, false);
-    _pGlow->setVisible(selected);
+    tabButton::select(selected);
     _pIcon->setOpacity(selected ? kOpaque : kIdleIconOpacity);
 }
 

@@ -8,11 +8,6 @@
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/button/badgeButton.h"
 
-namespace {
-/// More moves than any board holds; taking back stops at the preset stones.
-constexpr int kAllMoves = 230;
-}  // namespace
-
 void panelQuizControl::makeQuizCtlUI() {
     _nDolType = gameManager()._nMyDolType;
     Node* inset = add(makeInset({96, 90}), center() - engine::Point(210, 0), zorder::kContent);
@@ -29,10 +24,7 @@ void panelQuizControl::startOver() {
     if (!gameScene::_this) return;
     playFx(FX_RESET);
     gameManager()._nQuizOverStep = 0;
-    gameArea* area = gameScene::_this->getGameArea();
-    area->undo(kAllMoves);
-    area->showWinPos(false);
-    gameScene::_this->setFinishInfo(-1, -1, 0);
+    rewindQuiz();
 }
 
 void panelQuizControl::showHint() {

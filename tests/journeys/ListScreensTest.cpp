@@ -1,0 +1,96 @@
+#include "game/board/BoardPicture.h"
+#include "game/data/moreDataMgr.h"
+#include "game/startup/mainScene.h"
+#include "online/app/zumbraCommonSvrMgr.h"
+#include "screens/avatars/avataPopup.h"
+#include "screens/lists/onlineWatchLayer.h"
+#include "screens/lists/rankLayer.h"
+#include "screens/lists/recordHistoryLayer.h"
+#include "screens/quiz/quizResultLayer.h"
+#include "screens/shop/shopPopup.h"
+#include "support/game/ListSamples.h"
+#include "support/game/Players.h"
+#include "support/game/ScriptedGameTest.h"
+
+namespace {
+
+struct Screen {
+    engine::Size window;
+    const char* language;
+};
+
+/// Shows the lists, the shop and the quiz screens on each shape of window, and takes their screenshots.
+class ListScreens : public ScriptedGameTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        start(GetParam().window);
+        GameManager& game = gameManager();
+        game.MainTabIdx = PlayState::QUIZ_TAB_IDX;
+        game.quizSolved = {0, 12, 12345};
+        game.quizTry = {0, 17, 23456};
+        game.itemPoint = 145000;
+        myPlayerInfo().customName = "Wilhelmina Wonderwall-Winterbottom";
+        myPlayerInfo().customImgUrl = "2";
+        selectLanguage(GetParam().language);
+    }
+
+    /// Expects every text within the window's width.
+    void shoot(const std::string& name) {
+        awaitReplies();
+        advance(0.5);
+        driver->screenshot(name + '_' + GetParam().language);
+        for (const engine::Node* node : driver->shownNodes()) {
+            // A board's coordinates are cut off by design.
+ if (node->visibleText().empty() || dynamic_cast<BoardPicture*>(node->parent())) continue;
+            EXPECT_GE(node->worldBounds().x, 0) << name << ": " << node->visibleText();
+            EXPECT_LE(node->worldBounds().right(), engine::designSize().width) << name << ": " << node->visibleText();
+        }
+    }
+
+    void shoot(const std::string& name, engine::Scene* scene) {
+        driver->director().show(scene);
+        shoot(name);
+    }
+};
+
+TEST_P(ListScreens, ShopAndAvatars) {
+    shopPopup::create(TSHOP_HINT);
+    shoot("shop_hints");
+    driver->back();
+    avataPopup::create();
+    shoot("avatars");
+    driver->tapText("145,000");
+    shoot("shop_points");
+}
+
+TEST_P(ListScreens, Lists) {
+    answer("rank_list", samples::rankPage(0, 3, true));
+    shoot("ranking", rankLayer::createScene());
+    answer("watch_list", samples::watchList());
+    shoot("watch_list", onlineWatchLayer::createScene());
+
+    samples::addRecords(12, 30);
+    moreDataMgr::getInstance()->addGameResultAI(
+        {.oau = "9", .on = myPlayerInfo().customName, .or_ = 15200, .occ = "fr", .od = recordOf("H8 H9 I9"), .lk = true}, false);
+    shoot("history", recordHistoryLayer::createScene(false));
+}
+
+TEST_P(ListScreens, Quiz) {
+    shoot("quiz_page");
+    kivoBoard position;
+    for (const KIVO::POS pos : points("H8 H10 I8 J11 J8 F11")) position.putDol(pos);
+    gameManager()._sQuizData = {1, position.getDolCnt(), 3, position.getMinHashVal()};
+    gameManager().startGame(TGAME_QUIZ);
+    shoot("quiz_banner");
+    advance(2);
+    quizResultLayer::create(true);
+    advance(1);
+    shoot("quiz_solved");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ListScreens,
+                         testing::Values(Screen{{640, 1136}, "en"}, Screen{{640, 960}, "de"}, Screen{{720, 1280}, "ru"},
+                                         Screen{{1080, 2340}, "ja"}),
+                         [](const auto& screen) { return screen.param.language; });
+
+}  // namespace
