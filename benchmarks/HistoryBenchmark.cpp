@@ -29,18 +29,20 @@ public:
         samples::addRecords(moreDataMgr::MAX_UNLOCKED_RECORDS, moves);
         driver->director().show(recordHistoryLayer::createScene(false));
         driver->frame();
-        driver->director().draw();
+        draw();
         _list = driver->find<ListViewEx>();
     }
 
-    /// Runs and draws a frame in which the list moves on; it turns round at its ends.
+    /// Runs a frame in which the list moves on; it turns round at its ends.
     void scrollFrame(float distance) {
         const engine::Point before = _list->getContentOffset();
         _list->scrollChildren(0, _direction * distance);
         if (_list->getContentOffset() == before) _direction = -_direction;
         driver->frame();
-        driver->director().draw();
     }
+
+    /// Reading the pixels back ends the frame as showing it would; else the graphics driver hoards frames.
+    void draw() { driver->capture(); }
 
 private:
     void TestBody() override {}
@@ -52,13 +54,17 @@ private:
 /// Arguments: the stones of each game, and how far the list moves in a frame.
 void frameOfScrollingHistory(benchmark::State& state) {
     History history(static_cast<int>(state.range(0)));
-    double worst = 0;
+    double worstUpdate = 0;
+    double worstFrame = 0;
     for (auto _ : state) {
         const double start = threadMilliseconds();
         history.scrollFrame(static_cast<float>(state.range(1)));
-        worst = std::max(worst, threadMilliseconds() - start);
+        worstUpdate = std::max(worstUpdate, threadMilliseconds() - start);
+        history.draw();
+        worstFrame = std::max(worstFrame, threadMilliseconds() - start);
     }
-    state.counters["worst frame (ms)"] = worst;
+    state.counters["worst update (ms)"] = worstUpdate;
+    state.counters["worst with drawing (ms)"] = worstFrame;
 }
 BENCHMARK(frameOfScrollingHistory)
     ->ArgsProduct({{40, 150}, {30, 160}})

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "engine/scene/Sprite.h"
 #include "board_ai/books/boardDBData.h"
 #include "board_ai/books/kivoNewDB.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
@@ -17,8 +16,8 @@ using KIVO::POS;
 namespace {
 
 /// In both, the side to move makes a four and a three at K8, and then an open four at K11.
-const std::string kBlackToWin = "H8 G8 I8 F11 J8 H12 K9 M12 K10 F6";
-const std::string kWhiteToWin = "G8 H8 F11 I8 H12 J8 M12 K9 F6 K10 M5";
+const std::string kBlackToWin = "H8 G8 I8 I7 J8 J9 K9 M12 K10 F6";
+const std::string kWhiteToWin = "G8 H8 I7 I8 J9 J8 M12 K9 F6 K10 M5";
 constexpr int kSteps = 5;
 
 kivoBoard boardOf(const std::string& moves) {
@@ -125,7 +124,7 @@ TEST_P(QuizOfKind, AFailureLeadsToAnotherTryAndBothAreCounted) {
     EXPECT_TRUE(driver->sees(type == QUIZ_IVC ? "wins from move 11" : "moves left: 5"));
     waitForBanner();
 
-    answer("G10");
+    answer("F9");
     advance(0.5);
     driver->screenshot("quiz_failed");
     advance(0.5);
@@ -162,15 +161,12 @@ TEST_F(Quiz, RetryRepeatsTheQuizAndNextMovesOn) {
     EXPECT_EQ(gameManager().quizSolved[QUIZ_VCF], 3);
 }
 
-TEST_F(Quiz, TheHintShowsTheWinningPointAndResetTakesTheMovesBack) {
+TEST_F(Quiz, TheHintPutsTheCursorOnTheWinningPointAndResetTakesTheMovesBack) {
     play(QUIZ_VCF);
     tapButton(badgeButton::HINT);
-    const auto marks = driver->findAll<engine::Sprite>(&view());
-    EXPECT_TRUE(std::ranges::any_of(marks, [](engine::Sprite* mark) {
-        return mark->frameName() == "stone_o" && mark->worldBounds().contains(placeOf(onBoard("K8")));
-    }));
-
-    answer("K8");
+    tapButton(woodTextButton::PUT);
+    EXPECT_EQ(board().getLastPos(), onBoard("K8"));
+    waitForMyTurn();
     EXPECT_EQ(board().getDolCnt(), 12);
     tapButton(badgeButton::RESET);
     EXPECT_EQ(board().getDolCnt(), 10);
@@ -238,7 +234,7 @@ TEST_F(Quiz, AnAdvertisementThatOutlivesTheOverlayLeavesTheNextGameAlone) {
     _appInfoData& pacing = zumbraCommonSvrMgr::getInstance()->appInfo;
     pacing._nFullAdsSkipMinutes = pacing._nAdsCheckMinutes = pacing._nAdsCheckCnt = pacing._nAdsSubCheckCnt = 0;
     play(QUIZ_VCF);
-    answer("G10");
+    answer("F9");
     advance(1.5);
     ASSERT_TRUE(driver->findNamed("services.close"));
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kDolScale = 0.4f;
 constexpr float kPreviewHeight = 170;
-constexpr float kNameWidth = 270;
+constexpr float kNameWidth = 330;
 constexpr int kPanelZ = 200;
 constexpr int kLockZ = 400;
 

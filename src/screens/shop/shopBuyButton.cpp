@@ -10,6 +10,7 @@ namespace {
 constexpr float kSqueeze = 0.7f;
 constexpr float kCaptionScale = 0.7f;
 constexpr float kMaxTextWidth = 130;
+constexpr float kLongCaptionWidth = 91;
 constexpr Point kAboveMiddle{0, 4};
 }  // namespace
 
@@ -48,5 +49,6 @@ void shopBuyButton::showOffer(bool paid, const char* captionKey) {
     _pPrice->setVisible(paid);
     _pVideoIcon->setVisible(!paid);
     _pCaption->setText(localized(captionKey));
-    shrinkToWidth(_pCaption, kMaxTextWidth, kCaptionScale);
+    const bool fits = _pCaption->width() * kCaptionScale <= kMaxTextWidth;
+ _pCaption->setScale(fits ? kCaptionScale : kLongCaptionWidth / _pCaption->width());
 }

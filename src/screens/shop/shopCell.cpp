@@ -19,6 +19,7 @@ constexpr Color kSmallTextColor{92, 64, 20};
 constexpr float kTextX = 114;
 constexpr float kMainTextScale = 0.7f;
 constexpr float kMaxMainTextWidth = 290;
+constexpr float kLongMainTextWidth = 203;
 constexpr float kSubTextSize = 22;
 constexpr float kMaxSubTextHeight = 60;
 constexpr int kShadePerRow = 10;
@@ -76,7 +77,8 @@ void shopCell::resetData(TSHOP_TYPE type, int row) {
 
 void shopCell::showVideoOffer() {
     _pMainText->setText(localized(FORMAT_STR64("SHOP_ADS_MSG_MAIN_%d", _nType), getOffer().count));
-    shrinkToWidth(_pMainText, kMaxMainTextWidth, kMainTextScale);
+    const bool fits = _pMainText->width() * kMainTextScale <= kMaxMainTextWidth;
+ _pMainText->setScale(fits ? kMainTextScale : kLongMainTextWidth / _pMainText->width());
     _pSubText->setFontSize(UiContext::current().getFontSize(kSubTextSize));
     _pSubText->setText(localized(FORMAT_STR64("SHOP_ADS_MSG_SUB_%d", _nType)));
     shrinkFontBelowHeight(_pSubText, kMaxSubTextHeight, 1);

@@ -38,7 +38,7 @@ constexpr float kResultY = 101;
 constexpr int kResultOpacity = 180;
 
 // A row of the record list has its preview and its stone at the right.
-constexpr Point kRecordResultShift{-100, 16};
+constexpr Point kRecordResultShift{-110, 16};
 constexpr int kRecordResultOpacity = 150;
 constexpr float kRecordNameWidth = 350;
 
