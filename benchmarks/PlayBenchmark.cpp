@@ -86,9 +86,13 @@ void frameWithNumberedStones(benchmark::State& state) {
     Table table(0);
     table.showNumberedStones();
     table.frame();
-    const engine::Renderer& renderer = engine::director().renderer();
+    engine::Renderer& renderer = engine::director().renderer();
     const long callsBefore = renderer.drawCalls();
-    for (auto _ : state) table.frame();
+    for (auto _ : state) {
+        // A frame that looks like the last would not be painted.
+        renderer.invalidateWindow();
+        table.frame();
+    }
     state.counters["draw calls"] = {static_cast<double>(renderer.drawCalls() - callsBefore),
                                     benchmark::Counter::kAvgIterations};
 }
@@ -105,7 +109,7 @@ void makingABoardPicture(benchmark::State& state) {
 BENCHMARK(makingABoardPicture)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 void mainThreadWhileTheStrongestLevelThinks(benchmark::State& state) {
-    constexpr int kMoves = 5;
+    constexpr int kMoves = 4;
     Table table(AI_LEVEL_COUNT - 1);
     for (auto _ : state) state.counters["longest wait (ms)"] = table.playInRealTime(kMoves);
 }

@@ -5,7 +5,7 @@
 #include "board_ai/board/GameRecord.h"
 #include "engine/scene/Shapes.h"
 #include "game/GameManager.h"
-#include "game/board/spDol.h"
+#include "game/board/StoneLayer.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/panel/Plates.h"
@@ -57,6 +57,7 @@ void BoardPicture::initPicture(const std::string& record, bool inPlay) {
     place(Sprite::create("board_300_7"), {.at = center(), .scale = WOOD_SCALE});
     drawGrid();
     drawCoordinates();
+    _pStones = add(engine::make<StoneLayer>(), Z_STONE);
     showCursor(CENTER_POS, true);
 
     _board.setListener([this](const POS& pos, TDOLTYPE type) { putDolHidden(pos, type, false); });
@@ -130,7 +131,7 @@ void BoardPicture::putDolHidden(const POS& pos, TDOLTYPE type, bool forceMarks) 
         return;
     }
     spDol*& dol = _mapDol[pos];
-    if (!dol) dol = add(spDol::create(DOL_INVALID), getPtPosFromPos(pos), Z_STONE);
+    if (!dol) dol = _pStones->addDol(getPtPosFromPos(pos));
     dol->change(type);
     dol->enableNum(isStone(type) && showsNumbers());
     if (isStone(type)) {

@@ -7,6 +7,7 @@
 #include "board_ai/board/kivoBoard.h"
 #include "engine/scene/Node.h"
 
+class StoneLayer;
 class spDol;
 
 /// The drawing half of the board view: a position with its stones, numbers, forbidden marks, cursor and
@@ -77,6 +78,7 @@ private:
     bool _bInPlay = false;
     KIVO::POS _posCursor;
     KIVO::POS _posLast;
+    StoneLayer* _pStones = nullptr;
     Node* _pCursor = nullptr;
     Node* _pAICursor = nullptr;
     Node* _pLastMark = nullptr;

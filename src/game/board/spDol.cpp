@@ -78,6 +78,15 @@ void spDol::setSpecialNumColor(bool on) {
     refreshNumber();
 }
 
+void spDol::renderPicture(engine::Renderer& renderer, const engine::DrawState& parentState) {
+    if (isVisible()) draw(renderer, stateWithin(parentState));
+}
+
+void spDol::renderNumber(engine::Renderer& renderer, const engine::DrawState& parentState) {
+    if (isVisible() && _pNumber)
+        _pNumber->render(renderer, {stateWithin(parentState).transform, engine::kWhite});
+}
+
 void spDol::refreshNumber() {
     if (!_bNumEnabled || _nNumber < 1) {
         if (_pNumber) std::exchange(_pNumber, nullptr)->removeFromParent();

@@ -21,6 +21,10 @@ public:
     /// Highlights the number as that of the last move.
     void setSpecialNumColor(bool on);
 
+    /// The two halves of `render`.
+    void renderPicture(engine::Renderer& renderer, const engine::DrawState& parentState);
+    void renderNumber(engine::Renderer& renderer, const engine::DrawState& parentState);
+
 private:
     void refreshNumber();
 

@@ -14,6 +14,7 @@
 #include "ui_toolkit/display/spCoin.h"
 #include "ui_toolkit/display/spGameFinishAni.h"
 #include "ui_toolkit/label/Labels.h"
+#include "ui_toolkit/panel/Plates.h"
 
 using namespace GAMERESULT;
 namespace act = engine::act;
@@ -24,6 +25,11 @@ constexpr float ZOOM_OUT_SECONDS = 0.2f;
 constexpr int RATING_LABEL_TAG = 99999;
 constexpr engine::Point RATING_LABEL_OFFSET{0, -70};
 constexpr engine::Color RATING_LOSS_COLOR{253, 74, 56};
+constexpr float RATING_RIM_WIDTH = 6;
+constexpr engine::Size PLATE_PADDING{80, 16};
+/// The plus sign stands outside the coin's box, to the left.
+constexpr engine::Point PLATE_OFFSET{-20, 0};
+constexpr int PLATE_OPACITY = 220;
 constexpr int TENTHS_PER_POINT = 10;
 constexpr int MIN_REWARD = 1;
 constexpr int MAX_REWARD = 50;
@@ -38,9 +44,20 @@ TSOUND_ID soundOf(TRESULT result) {
 
 LabelEx* makeRatingLabel(int change) {
     const std::string amount = StrUtil::format(" %+.1f", static_cast<double>(change) / TENTHS_PER_POINT);
-    return makeLabel(
-        localized("Rating") + amount,
-        {.size = 36, .color = change > 0 ? palette::kGreen : RATING_LOSS_COLOR, .shadow = {1, -1}});
+    LabelEx* label =
+        makeLabel(localized("Rating") + amount,
+                  {.size = 36, .color = change > 0 ? palette::kGreen : RATING_LOSS_COLOR, .shadow = {1, -1}});
+    label->setOutline(palette::kDark, RATING_RIM_WIDTH);
+    return label;
+}
+
+/// On a dark plate, since its figures would be lost among the move numbers.
+spCoin* makeRewardCoin(int reward) {
+    spCoin* coin = spCoin::create(reward);
+    coin->addPlus();
+    coin->place(makeRoundBox(coin->size() + PLATE_PADDING, palette::kDark),
+                {.at = coin->center() + PLATE_OFFSET, .z = -1, .opacity = PLATE_OPACITY});
+    return coin;
 }
 
 void floatAway(engine::Node* node) {
@@ -127,9 +144,8 @@ void gameScene::awardPoints() {
     gameManager().saveAllData();
 
     spCoin* coin =
-        place(spCoin::create(reward),
+        place(makeRewardCoin(reward),
               {.at = getPlayArea().center(), .z = zorder::kFront, .anchor = engine::anchor::kCenter});
-    coin->addPlus();
     floatAway(coin);
 }
 

@@ -3,6 +3,7 @@
 #include "board_ai/board/kivoBoard.h"
 #include "board_ai/books/boardDBData.h"
 #include "game/GameManager.h"
+#include "game/MoveCountText.h"
 #include "game/board/gameArea.h"
 #include "game/overlays/gameControlLayer.h"
 #include "game/overlays/messageLayer.h"
@@ -19,6 +20,7 @@ namespace {
 /// The longest forced wins, in plies, of which I am told: I am warned sooner than I am helped.
 constexpr int MY_WIN_NOTICE_STEPS = 3;
 constexpr int COMPUTER_WIN_NOTICE_STEPS = 7;
+constexpr float NOTICE_RIM_WIDTH = 4;
 /// The computer moves, and I make five whatever it did.
 constexpr int QUIZ_SOLVED_STEPS = 2;
 
@@ -95,9 +97,11 @@ bool gameScene::showForcedWin(int steps, int colour) {
     if (!shown) return false;
 
     const bool black = colour == DOL_BLACK;
-    _pFinishLabel->setText(StrUtil::format("%s (%d%s)", localized(black ? "Black Wins" : "White Wins"), steps,
-                                           localized("Moves")));
+    _pFinishLabel->setText(StrUtil::format("%s (%s)", localized(black ? "Black Wins" : "White Wins"),
+                                           moveCountText(steps).c_str()));
     _pFinishLabel->setColor(black ? engine::kBlack : engine::kWhite);
+    // It may lie over stones of its own colour.
+    _pFinishLabel->setOutline(black ? palette::kGold : palette::kDark, NOTICE_RIM_WIDTH);
     shrinkToWidth(_pFinishLabel, width());
     return true;
 }

@@ -6,6 +6,7 @@
 #include "board_ai/search/SearchSession.h"
 #include "board_ai/search/kivoNode.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
+#include "game/MoveCountText.h"
 #include "game/board/badukBoard.h"
 #include "game/panels/GameActions.h"
 #include "game/panels/PanelParts.h"
@@ -33,16 +34,19 @@ std::optional<Verdict> findVerdict(const kivoBoard& board) {
     kivoNode* node = kivoNodeHashMgr::getInstance()->getNode(board, true);
     if (!node) return std::nullopt;
     const boardDBData& book = node->getBook();
-    if (!book.getWinList().empty()) return Verdict{board.getTurn(), book.getMinWinPosInfo().steps, node->getBestLine()};
+    if (!book.getWinList().empty())
+        return Verdict{board.getTurn(), book.getMinWinPosInfo().steps, node->getBestLine()};
     if (node->isCandiAllLose()) {
-        return Verdict{KIVO::opponentOf(board.getTurn()), book.getMaxLosePosInfo().steps, node->getBestLine()};
+        return Verdict{KIVO::opponentOf(board.getTurn()), book.getMaxLosePosInfo().steps,
+                       node->getBestLine()};
     }
     return std::nullopt;
 }
 
 std::string describe(const Verdict& verdict) {
     const char* winner = localized(verdict.winner == KIVO::DOL_BLACK ? "Black Wins" : "White Wins");
-    return verdict.steps > 0 ? StrUtil::format("%s %d%s", winner, verdict.steps, localized("Moves")) : winner;
+    return verdict.steps > 0 ? StrUtil::format("%s %s", winner, moveCountText(verdict.steps).c_str())
+                             : winner;
 }
 
 std::string describe(const PointList& line) {
@@ -59,9 +63,12 @@ std::string describe(const PointList& line) {
 
 void panelFreeBoardTitle::makeFreeBoardTitleUI() {
     addBackButton(this, showMainMenu);
-    _pTitle = add(makeLabel(localized("MAIN_TITLE_3"), {.size = 50, .color = palette::kBrown, .outline = 1}), center(), zorder::kContent);
+    _pTitle = add(makeLabel(localized("MAIN_TITLE_3"), {.size = 50, .color = palette::kBrown, .outline = 1}),
+                  center(), zorder::kContent);
     _pVerdict = add(makeLabel({}, {.size = 42}), center(), zorder::kContent);
-    _pWinningLine = place(makeDigits(kPlainDigits), {.at = center() - engine::Point(0, kLineDrop), .z = zorder::kContent, .color = palette::kSoftWhite});
+    _pWinningLine = place(
+        makeDigits(kPlainDigits),
+        {.at = center() - engine::Point(0, kLineDrop), .z = zorder::kContent, .color = palette::kSoftWhite});
     resetFBTitle();
 }
 
@@ -72,7 +79,8 @@ void panelFreeBoardTitle::resetFBTitle() {
 }
 
 void panelFreeBoardTitle::setFinishInfo() {
-    const auto verdict = gameArea::_this ? findVerdict(gameArea::_this->getBoardView()->getBoard()) : std::nullopt;
+    const auto verdict =
+        gameArea::_this ? findVerdict(gameArea::_this->getBoardView()->getBoard()) : std::nullopt;
     if (!verdict) return resetFBTitle();
 
     const float room = width() - 2 * TITLE_LEFT;

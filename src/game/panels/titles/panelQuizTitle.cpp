@@ -5,6 +5,7 @@
 
 #include "engine/scene/NineSlice.h"
 #include "game/GameManager.h"
+#include "game/MoveCountText.h"
 #include "game/panels/GameActions.h"
 #include "game/panels/PanelParts.h"
 #include "screens/popups/inputNumberPopup.h"
@@ -63,10 +64,11 @@ void startQuiz(const std::optional<SQUIZ_DATA>& quiz) {
 
 std::string describeTask(int usedMoves) {
     const GameManager& game = gameManager();
-    if (game._nQuizType == QUIZ_IVC) return "(" + localized("%dSteps Invincible", game._sQuizData.dcnt + 1) + ")";
+    if (game._nQuizType == QUIZ_IVC)
+        return "(" + localized("%dSteps Invincible", game._sQuizData.dcnt + 1) + ")";
 
     std::string task = "(" + localized("%dMoves or less", game._sQuizData.step - usedMoves) + ")";
-    if (game._nQuizOverStep > 0) task += StrUtil::format(" + %d%s", game._nQuizOverStep, localized("Moves"));
+    if (game._nQuizOverStep > 0) task += " + " + moveCountText(game._nQuizOverStep);
     return task;
 }
 
@@ -76,8 +78,10 @@ void panelQuizTitle::makeQuizTitleUI() {
     addBackButton(this, [this] { afterFullAds(this, AdPacing::Regular, showMainMenu); });
 
     const std::string titleKey = StrUtil::format("QUIZ_TITLE_%d", gameManager()._nQuizType.load());
-    LabelEx* title = makeLabel(localized(titleKey), {.size = 48, .color = palette::kSoftWhite, .outline = 1, .shadow = kShadow});
-    shrinkToWidth(place(title, {.at = {TITLE_LEFT, 95}, .z = zorder::kContent, .anchor = anchor::kLeft}), kTextWidth);
+    LabelEx* title = makeLabel(localized(titleKey),
+                               {.size = 48, .color = palette::kSoftWhite, .outline = 1, .shadow = kShadow});
+    shrinkToWidth(place(title, {.at = {TITLE_LEFT, 95}, .z = zorder::kContent, .anchor = anchor::kLeft}),
+                  kTextWidth);
     _pSubtitle = place(makeLabel({}, {.size = 26, .color = palette::kInk}),
                        {.at = {TITLE_LEFT, 48}, .z = zorder::kContent, .anchor = anchor::kLeft});
     resetQuizSubStitle(0);
@@ -86,10 +90,12 @@ void panelQuizTitle::makeQuizTitleUI() {
 
 void panelQuizTitle::addQuizKeys() {
     const engine::Point middle(width() - kNumberKeyInset, height() / 2);
-    spriteButton* key = placeButton(this, spriteButton::create(kNumberKeySize), {.at = middle, .z = zorder::kContent},
-                                    withClick([this] { askForNumber(); }));
+    spriteButton* key =
+        placeButton(this, spriteButton::create(kNumberKeySize), {.at = middle, .z = zorder::kContent},
+                    withClick([this] { askForNumber(); }));
     key->add(makeInset(kNumberKeySize), key->center());
-    LabelEx* number = makeLabel(StrUtil::format("# %d", gameManager()._sQuizData.no), {.size = 36, .color = palette::kLightText});
+    LabelEx* number = makeLabel(StrUtil::format("# %d", gameManager()._sQuizData.no),
+                                {.size = 36, .color = palette::kLightText});
     shrinkToWidth(key->add(number, key->center()), key->width() - 20);
 
     for (const int direction : {-1, 1}) {
@@ -97,7 +103,10 @@ void panelQuizTitle::addQuizKeys() {
         arrow->getFace()->setFlipped(direction < 0, false);
         arrow->setName(direction < 0 ? "quiz.previous" : "quiz.next");
         placeButton(this, arrow,
-                    {.at = middle + engine::Point(kArrowOffset, 0) * static_cast<float>(direction), .z = zorder::kContent, .scale = 0.8, .color = palette::kInk},
+                    {.at = middle + engine::Point(kArrowOffset, 0) * static_cast<float>(direction),
+                     .z = zorder::kContent,
+                     .scale = 0.8,
+                     .color = palette::kInk},
                     withClick([this, direction] { startNeighbour(direction); }));
     }
 }
