@@ -1,12 +1,8 @@
 #include "online/match/gameCenterMpSvr.h"
 #include "support/game/PlayTest.h"
+#include "support/game/Screen.h"
 
 namespace {
-
-struct Screen {
-    engine::Size window;
-    const char* language;
-};
 
 /// Walks through the game screen's states on each shape of window, and takes their screenshots.
 class GameScreens : public PlayTest, public testing::WithParamInterface<Screen> {

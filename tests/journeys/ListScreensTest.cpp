@@ -10,14 +10,10 @@
 #include "screens/shop/shopPopup.h"
 #include "support/game/ListSamples.h"
 #include "support/game/Players.h"
+#include "support/game/Screen.h"
 #include "support/game/ScriptedGameTest.h"
 
 namespace {
-
-struct Screen {
-    engine::Size window;
-    const char* language;
-};
 
 /// Shows the lists, the shop and the quiz screens on each shape of window, and takes their screenshots.
 class ListScreens : public ScriptedGameTest, public testing::WithParamInterface<Screen> {
@@ -41,9 +37,10 @@ protected:
         driver->screenshot(name + '_' + GetParam().language);
         for (const engine::Node* node : driver->shownNodes()) {
             // A board's coordinates are cut off by design.
- if (node->visibleText().empty() || dynamic_cast<BoardPicture*>(node->parent())) continue;
+            if (node->visibleText().empty() || dynamic_cast<BoardPicture*>(node->parent())) continue;
             EXPECT_GE(node->worldBounds().x, 0) << name << ": " << node->visibleText();
-            EXPECT_LE(node->worldBounds().right(), engine::designSize().width) << name << ": " << node->visibleText();
+            EXPECT_LE(node->worldBounds().right(), engine::designSize().width)
+                << name << ": " << node->visibleText();
         }
     }
 
@@ -70,8 +67,13 @@ TEST_P(ListScreens, Lists) {
     shoot("watch_list", onlineWatchLayer::createScene());
 
     samples::addRecords(12, 30);
-    moreDataMgr::getInstance()->addGameResultAI(
-        {.oau = "9", .on = myPlayerInfo().customName, .or_ = 15200, .occ = "fr", .od = recordOf("H8 H9 I9"), .lk = true}, false);
+    moreDataMgr::getInstance()->addGameResultAI({.oau = "9",
+                                                 .on = myPlayerInfo().customName,
+                                                 .or_ = 15200,
+                                                 .occ = "fr",
+                                                 .od = recordOf("H8 H9 I9"),
+                                                 .lk = true},
+                                                false);
     shoot("history", recordHistoryLayer::createScene(false));
 }
 
@@ -89,8 +91,8 @@ TEST_P(ListScreens, Quiz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ListScreens,
-                         testing::Values(Screen{{640, 1136}, "en"}, Screen{{640, 960}, "de"}, Screen{{720, 1280}, "ru"},
-                                         Screen{{1080, 2340}, "ja"}),
+                         testing::Values(Screen{{640, 1136}, "en"}, Screen{{640, 960}, "de"},
+                                         Screen{{720, 1280}, "ru"}, Screen{{1080, 2340}, "ja"}),
                          [](const auto& screen) { return screen.param.language; });
 
 }  // namespace

@@ -9,7 +9,7 @@ using namespace KIVO;
 
 namespace {
 
-constexpr int FIVE = 5;
+constexpr int WINNING_RUN = 5;
 
 /// The stones of one stretch, as runs and the vacant cells around them.
 class Group {
@@ -29,7 +29,7 @@ public:
         for (int i = 0; i < _nRuns; ++i) {
             countRun(i, value);
             if (i + 1 < _nRuns) countPair(i, value);
-            if (i + 2 < _nRuns && span(i, i + 2) == FIVE) value.addShape(3, false);
+            if (i + 2 < _nRuns && span(i, i + 2) == WINNING_RUN) value.addShape(3, false);
         }
         return value;
     }
@@ -53,30 +53,30 @@ private:
     Sides freeSides(int first, int last) const {
         const bool runBefore = first > 0;
         const bool runAfter = last + 1 < _nRuns;
-        if (room(first, last) < FIVE) return {};
-        if (_bBlack && room(first, last) == FIVE && (runBefore || runAfter)) return {};
+        if (room(first, last) < WINNING_RUN) return {};
+        if (_bBlack && room(first, last) == WINNING_RUN && (runBefore || runAfter)) return {};
         return {_spaces[first] > (_bBlack && runBefore ? 1 : 0),
                 _spaces[last + 1] > (_bBlack && runAfter ? 1 : 0)};
     }
 
     static void countShape(int stones, Sides free, evaluate& value) {
         if (!free.left && !free.right) return;
-        if (stones == FIVE) value.addFive();
-        if (stones < FIVE) value.addShape(stones, free.left && free.right);
+        if (stones == WINNING_RUN) value.addFive();
+        if (stones < WINNING_RUN) value.addShape(stones, free.left && free.right);
     }
 
     void countRun(int i, evaluate& value) const {
         Sides free = freeSides(i, i);
-        if (room(i, i) == FIVE && i + 1 == _nRuns && _runs[i] < 4) free.left = false;
+        if (room(i, i) == WINNING_RUN && i + 1 == _nRuns && _runs[i] < 4) free.left = false;
         countShape(_runs[i], free, value);
     }
 
     void countPair(int i, evaluate& value) const {
         const int stones = _runs[i] + _runs[i + 1];
         const int cells = span(i, i + 1);
-        if (cells < FIVE) {
+        if (cells < WINNING_RUN) {
             countShape(stones, freeSides(i, i + 1), value);
-        } else if (cells == FIVE) {
+        } else if (cells == WINNING_RUN) {
             value.addShape(stones, false);
         } else if (!_bBlack && _spaces[i + 1] == 1) {
             value.addShape(4, false);
@@ -99,7 +99,7 @@ unsigned stretchIndex(TDOLTYPE colour, unsigned stones, int length) {
 std::vector<evaluate> countAllStretches() {
     std::vector<evaluate> values(4u << BOARD_SIZE);
     for (TDOLTYPE colour : COLOURS) {
-        for (int length = FIVE; length <= BOARD_SIZE; ++length) {
+        for (int length = WINNING_RUN; length <= BOARD_SIZE; ++length) {
             for (unsigned stones = 1; stones < 1u << length; ++stones) {
                 values[stretchIndex(colour, stones, length)] = evaluate::calcDol(colour, stones, length);
             }

@@ -13,7 +13,7 @@ constexpr float SLIDER_HEIGHT = 100;
 /// From either end of the slider to where the dot stops, and to where the line begins.
 constexpr float DOT_INSET = 50;
 constexpr float LINE_INSET = 90;
-constexpr float LINE_WIDTH = 4;
+constexpr float TRACK_WIDTH = 4;
 constexpr double ZOOM_RANGE = GameManager::MAX_BOARD_SCALE - GameManager::MIN_BOARD_SCALE;
 
 }  // namespace
@@ -31,7 +31,7 @@ bool scaleControl::init() {
     setSize({gameManager()._sVisibleSize.width, SLIDER_HEIGHT});
     setTouchEnabled(true);
     add(makeDarkBar(size()), zorder::kFace);
-    place(engine::ColorBox::create({width() - 2 * LINE_INSET, LINE_WIDTH}, engine::kWhite),
+    place(engine::ColorBox::create({width() - 2 * LINE_INSET, TRACK_WIDTH}, engine::kWhite),
           {.at = center(), .z = zorder::kFace, .anchor = engine::anchor::kCenter});
     place(Sprite::create("icon_minus"), {.at = {DOT_INSET, center().y}, .z = zorder::kFace, .scale = 0.8});
     place(Sprite::create("icon_plus"),

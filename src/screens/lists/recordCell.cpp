@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr float kDolScale = 0.4f;
-constexpr float kPreviewHeight = 170;
+constexpr float kRecordPreviewHeight = 170;
 constexpr float kNameWidth = 330;
 constexpr int kPanelZ = 200;
 constexpr int kLockZ = 400;
@@ -47,5 +47,5 @@ void recordCell::resetData(int row) {
     _pPanel->resetData(record);
     _pDol->change(record.mb ? KIVO::DOL_BLACK : KIVO::DOL_WHITE);
     _pDol->setScale(kDolScale);
-    showPreviewButton(kPreviewHeight, record.od, [giboIdx] { replay(giboIdx); });
+    showPreviewButton(kRecordPreviewHeight, record.od, [giboIdx] { replay(giboIdx); });
 }

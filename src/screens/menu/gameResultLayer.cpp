@@ -11,7 +11,7 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr float kHeight = 244;
+constexpr float kTableHeight = 244;
 constexpr float kPageMargins = 60;
 constexpr float kIndent = 10;
 /// A page has its help button beside the last row.
@@ -20,7 +20,8 @@ constexpr float kTopValueY = 200;
 constexpr float kRowPitch = 60;
 constexpr float kTitleLift = 26;
 constexpr engine::Color kTitleColor{50, 40, 0};
-constexpr std::array kTitleKeys{"T_RECENT_RECORDS", "T_OVERALL_RECORDS", "T_BLACK_RECORDS", "T_WHITE_RECORDS"};
+constexpr std::array kTitleKeys{"T_RECENT_RECORDS", "T_OVERALL_RECORDS", "T_BLACK_RECORDS",
+                                "T_WHITE_RECORDS"};
 constexpr float kFlipSeconds = 0.1f;
 
 }  // namespace
@@ -30,7 +31,7 @@ gameResultLayer* gameResultLayer::create(float width) {
 }
 
 bool gameResultLayer::init(float width) {
-    setSize({width > 0 ? width : gameManager()._sVisibleSize.width - kPageMargins, kHeight});
+    setSize({width > 0 ? width : gameManager()._sVisibleSize.width - kPageMargins, kTableHeight});
     _fValueWidth = this->width() - 2 * kIndent - (width > 0 ? 0 : kHelpButtonRoom);
     const auto addLine = [this](LabelEx* label, float y) {
         return place(label, {.at = {kIndent, y}, .z = zorder::kContent, .anchor = engine::anchor::kLeft});

@@ -9,7 +9,7 @@
 #include "ui_toolkit/Texts.h"
 
 namespace {
-constexpr float kNaturalHeight = 450;
+constexpr float kNaturalProfileHeight = 450;
 constexpr float kBareStripHeight = 12;
 }  // namespace
 
@@ -18,7 +18,7 @@ myInfoLayer* myInfoLayer::create(engine::Size size, bool compareWithComputer) {
 }
 
 bool myInfoLayer::init(engine::Size size, bool compareWithComputer) {
-    if (!initCard(size, kNaturalHeight)) return false;
+    if (!initCard(size, kNaturalProfileHeight)) return false;
     placeButton(
         getEdge(), spriteButton::create("btn_help"),
         {.at = {getEdge()->width() - 14, 10}, .z = zorder::kFront, .anchor = engine::anchor::kBottomRight},

@@ -16,7 +16,7 @@ using engine::Point;
 
 namespace {
 
-constexpr float kWoodStretch = 200.f / 150;
+constexpr float kTitleWoodStretch = 200.f / 150;
 constexpr float kWoodOverhang = 10;
 constexpr float kMaxTitleWidth = 600;
 constexpr float kShopButtonMargin = 5;
@@ -39,7 +39,7 @@ bool panelMainTitle::init() {
     Node* const wood =
         place(engine::Sprite::create("user_back"),
               {.at = {width() / 2, -kWoodOverhang}, .z = zorder::kBoard, .anchor = anchor::kBottom});
-    wood->setScale({width() / wood->width(), kWoodStretch});
+    wood->setScale({width() / wood->width(), kTitleWoodStretch});
 
     _pTitle =
         add(makeLabel({}, {.size = 54, .color = palette::kBrown, .outline = 2}), center(), zorder::kContent);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kMinNameBytes = 8;
 /// Clear of an on-screen keyboard.
-constexpr float kPanelLift = 100;
+constexpr float kLiftAboveKeyboard = 100;
 constexpr float kFieldHeight = 70;
 constexpr float kTextScale = 0.84f;
 
@@ -27,18 +27,20 @@ inputNicknamePopup* inputNicknamePopup::create(const std::string& name) {
 bool inputNicknamePopup::init(const std::string& name) {
     firebaseManager::getInstance()->showBannerAds(false);
 
-    const float fieldY = beginPanel(kPanelLift) + 40;
+    const float fieldY = beginPanel(kLiftAboveKeyboard) + 40;
     const engine::Size field{FIELD_WIDTH, kFieldHeight};
-    const engine::Placement inField{.at = {MIDDLE_X, fieldY}, .z = zorder::kContent, .anchor = engine::anchor::kBottom};
+    const engine::Placement inField{
+        .at = {MIDDLE_X, fieldY}, .z = zorder::kContent, .anchor = engine::anchor::kBottom};
     _pPanel->place(makeRoundBox(field), inField);
-    _pEditBox = _pPanel->place(customEditBox::create(customEditBox::TEXT, field, localized("Nickname")), inField);
+    _pEditBox =
+        _pPanel->place(customEditBox::create(customEditBox::TEXT, field, localized("Nickname")), inField);
     _pEditBox->setText(name);
     _pEditBox->_textChangedCallback = [this] { onTextChanged(); };
     _pEditBox->beginEditing();
 
     const float nameY = fieldY + 130;
-    _pCurName = _pPanel->add(makeLabel({}, {.size = 38, .color = palette::kLightText, .outline = 1}), {MIDDLE_X, nameY},
-                             zorder::kContent);
+    _pCurName = _pPanel->add(makeLabel({}, {.size = 38, .color = palette::kLightText, .outline = 1}),
+                             {MIDDLE_X, nameY}, zorder::kContent);
     changeGCInfo();
 
     finishPanel(localized("MSG_SET_NICKNAME"), 42 * kTextScale, nameY + 90, 50);

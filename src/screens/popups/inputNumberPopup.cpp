@@ -12,7 +12,7 @@ namespace anchor = engine::anchor;
 
 namespace {
 
-constexpr float kPanelLift = 40;
+constexpr float kLiftAboveKeypad = 40;
 constexpr float kStripHeight = 60;
 
 constexpr float kKeyboardHeight = 210;
@@ -33,8 +33,10 @@ struct Wording {
 
 Wording wordingFor(TGAME_TYPE purpose, int minimum, int maximum) {
     switch (purpose) {
-        case TGAME_QUIZ: return {localized("TITLE_IN_QUIZ"), localized("MSG_INUPT_NUMBER_QUIZ", minimum, maximum)};
-        case TGAME_ONLINE: return {localized("TITLE_IN_CHANNEL"), localized("MSG_INUPT_NUMBER_CH", minimum, maximum)};
+        case TGAME_QUIZ:
+            return {localized("TITLE_IN_QUIZ"), localized("MSG_INUPT_NUMBER_QUIZ", minimum, maximum)};
+        case TGAME_ONLINE:
+            return {localized("TITLE_IN_CHANNEL"), localized("MSG_INUPT_NUMBER_CH", minimum, maximum)};
         default: return {};
     }
 }
@@ -50,10 +52,12 @@ bool inputNumberPopup::init(TGAME_TYPE purpose, int minimum, int maximum) {
     _nMin = minimum;
     _nMax = maximum;
 
-    const float stripY = beginPanel(kPanelLift) + 10;
-    Node* const strip = _pPanel->place(engine::ColorBox::create({FIELD_WIDTH, kStripHeight}, palette::kLightText),
-                                       {.at = {MIDDLE_X, stripY}, .z = zorder::kContent, .anchor = anchor::kBottom});
-    _pNumber = strip->place(makeDigits(kPlainDigits), {.at = strip->center(), .scale = 0.8, .color = palette::kInk});
+    const float stripY = beginPanel(kLiftAboveKeypad) + 10;
+    Node* const strip =
+        _pPanel->place(engine::ColorBox::create({FIELD_WIDTH, kStripHeight}, palette::kLightText),
+                       {.at = {MIDDLE_X, stripY}, .z = zorder::kContent, .anchor = anchor::kBottom});
+    _pNumber =
+        strip->place(makeDigits(kPlainDigits), {.at = strip->center(), .scale = 0.8, .color = palette::kInk});
 
     const Wording wording = wordingFor(purpose, minimum, maximum);
     const float messageY = stripY + 110;
@@ -80,8 +84,9 @@ void inputNumberPopup::makeKeyboard() {
 
 void inputNumberPopup::addKey(Node* keyboard, int key, int column, float y) {
     const float x = keyboard->width() / 2 + kKeyPitch * static_cast<float>(column - (kColumns - 1) / 2.0);
-    Node* const button = placeButton(keyboard, spriteButton::create(makeRoundBox(kKeySize)),
-                                     {.at = {x, y}, .anchor = anchor::kBottom}, [this, key] { onKey(key); }, {});
+    Node* const button =
+        placeButton(keyboard, spriteButton::create(makeRoundBox(kKeySize)),
+                    {.at = {x, y}, .anchor = anchor::kBottom}, [this, key] { onKey(key); }, {});
     if (key == kDeleteKey) {
         button->add(engine::Sprite::create("kbback_img"), button->center(), zorder::kContent);
     } else {

@@ -7,18 +7,19 @@
 
 namespace {
 
-constexpr int kDimOpacity = 50;
+constexpr int kInputDimOpacity = 50;
 constexpr float kButtonY = 30;
 constexpr float kButtonOffset = 100;
 
 }  // namespace
 
 float inputPopupBase::beginPanel(float lift) {
-    addBackdrop(kDimOpacity);
+    addBackdrop(kInputDimOpacity);
     _pPanel = add(woodPanel::create({PANEL_WIDTH, PANEL_WIDTH}, woodPanel::POPUP), windowCenter(lift), 1);
 
     const auto addButton = [this](const char* key, float x, std::function<void()> handler) {
-        return placeButton(_pPanel, spriteButton::create(textRoundBox::create(localized(key), textRoundBox::DARK)),
+        return placeButton(_pPanel,
+                           spriteButton::create(textRoundBox::create(localized(key), textRoundBox::DARK)),
                            {.at = {x, kButtonY}, .z = zorder::kContent, .anchor = engine::anchor::kBottom},
                            std::move(handler), {});
     };
@@ -29,8 +30,9 @@ float inputPopupBase::beginPanel(float lift) {
 }
 
 void inputPopupBase::finishPanel(const std::string& title, float fontSize, float y, float margin) {
-    Node* const label = _pPanel->add(makeLabel(title, {.size = fontSize, .color = palette::kBrown, .outline = 1}),
-                                     {MIDDLE_X, y}, zorder::kContent);
+    Node* const label =
+        _pPanel->add(makeLabel(title, {.size = fontSize, .color = palette::kBrown, .outline = 1}),
+                     {MIDDLE_X, y}, zorder::kContent);
     shrinkToWidth(label, FIELD_WIDTH);
     _pPanel->setSize({PANEL_WIDTH, y + margin});
     popIn(_pPanel);

@@ -11,7 +11,7 @@ using engine::Point;
 
 namespace {
 
-constexpr int kDimOpacity = 230;
+constexpr int kLanguageDimOpacity = 230;
 constexpr engine::Size kButtonSize{300, 100};
 constexpr float kColumnOffset = 154;
 constexpr float kRowPitch = 110;
@@ -29,15 +29,17 @@ std::string languagePopup::getDisplayName(const SLANGUAGE& language) {
 }
 
 bool languagePopup::init() {
-    addBackdrop(kDimOpacity);
-    const Point top = gameManager()._sVisibleSize.center() + Point(0, gameManager().getBannerHeight() + kTopRowLift);
+    addBackdrop(kLanguageDimOpacity);
+    const Point top =
+        gameManager()._sVisibleSize.center() + Point(0, gameManager().getBannerHeight() + kTopRowLift);
 
     // The first entry has a row to itself, and the others follow in pairs.
     for (int index = 0; index < std::ssize(_g_LanguageList); ++index) {
         const bool wide = index == 0;
         const int row = (index + 1) / 2;
         const float x = wide ? 0 : index % 2 == 1 ? -kColumnOffset : kColumnOffset;
-        add(makeBtn(index, getDisplayName(_g_LanguageList[index]), wide), top + Point(x, -kRowPitch * row), zorder::kFace);
+        add(makeBtn(index, getDisplayName(_g_LanguageList[index]), wide), top + Point(x, -kRowPitch * row),
+            zorder::kFace);
     }
     return true;
 }
@@ -45,7 +47,8 @@ bool languagePopup::init() {
 spriteButton* languagePopup::makeBtn(int index, const std::string& text, bool wide) {
     const engine::Size size = kButtonSize + engine::Size(wide ? 2 * kColumnOffset : 0, 0);
     const bool selected = _g_LanguageList[index].code == gameManager()._strLang;
-    spriteButton* const button = spriteButton::create(makeRoundEdge(size, selected ? palette::kLightText : kIdleRim));
+    spriteButton* const button =
+        spriteButton::create(makeRoundEdge(size, selected ? palette::kLightText : kIdleRim));
     button->add(makeLabel(text, {.size = 46}), button->center(), zorder::kContent);
     button->onTap([this, index] { onClickLang(index); });
     return button;

@@ -10,7 +10,7 @@ namespace {
 constexpr float kDiameter = 100;
 /// A thin upright slice of the circle, which stretches it into a pill.
 constexpr engine::Rect kPillInsets{48, 0, 2, kDiameter};
-constexpr engine::Color kRed{255, 0, 0};
+constexpr engine::Color kBadgeRed{255, 0, 0};
 constexpr float kScale = 0.35f;
 constexpr float kTextMargins = 28;
 constexpr engine::Point kTextShift{0, -5};
@@ -23,7 +23,7 @@ spBadge* spBadge::create() {
 bool spBadge::init() {
     setFrame("circle_100");
     setInsets(kPillInsets);
-    setColor(kRed);
+    setColor(kBadgeRed);
     setScale(kScale);
     _pLabel = add(makeDigits(kPlainDigits), zorder::kContent);
     setNumber(0);

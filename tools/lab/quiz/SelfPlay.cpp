@@ -12,7 +12,7 @@ namespace lab {
 namespace {
 
 constexpr int kWeakestLevel = 2;
-constexpr int kStrongestLevel = 4;
+constexpr int kStrongestPlayer = 4;
 constexpr int kDepth = 2;
 constexpr int kMaxNodes = 200;
 /// One move in so many is a careless one.
@@ -25,7 +25,7 @@ constexpr std::array kOpeningReach{0, 1, 2, 2};
 }  // namespace
 
 SelfPlay::SelfPlay(Table& table) : _table(table) {
-    for (int& level : _levels) level = Random::between(kWeakestLevel, kStrongestLevel);
+    for (int& level : _levels) level = Random::between(kWeakestLevel, kStrongestPlayer);
     _table.startMatch();
 }
 
@@ -44,8 +44,7 @@ POS SelfPlay::chooseMove() {
     if (_board.getDolCnt() < std::ssize(kOpeningReach)) return chooseOpeningMove();
     _table.setLevel(_levels[sideOf(_board.getTurn())]);
     const bool slips = std::exchange(_slipsNext, false) || Random::below(kSlipRate) == 0;
-    return slips ? casualMove(_board)
-                                         : _table.think(_board, kMaxNodes, kDepth).move();
+    return slips ? casualMove(_board) : _table.think(_board, kMaxNodes, kDepth).move();
 }
 
 POS SelfPlay::chooseOpeningMove() const {

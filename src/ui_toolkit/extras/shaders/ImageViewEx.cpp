@@ -4,7 +4,8 @@
 
 namespace {
 using enum ImageEffect;
-constexpr ImageEffect kEffectByType[] = {None, Grayscale, GaussianBlur, Halftone, Pixellate, Polkadot, Sepia, Sketch, Vignette, Trapezoid};
+constexpr ImageEffect kViewEffects[] = {None,     Grayscale, GaussianBlur, Halftone, Pixellate,
+                                        Polkadot, Sepia,     Sketch,       Vignette, Trapezoid};
 }  // namespace
 
 ImageViewEx* ImageViewEx::create(const std::string& image, TextureType type) {
@@ -14,6 +15,6 @@ ImageViewEx* ImageViewEx::create(const std::string& image, TextureType type) {
 }
 
 void ImageViewEx::setShader(ShaderType type, float a1, float a2, float a3) {
-    bindEffect(*this, effectOf(type, kEffectByType), "ShaderType");
+    bindEffect(*this, effectOf(type, kViewEffects), "ShaderType");
     setShaderArgValue(a1, a2, a3);
 }

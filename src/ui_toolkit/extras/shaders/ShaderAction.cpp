@@ -8,7 +8,9 @@
 namespace {
 
 using enum ImageEffect;
-constexpr ImageEffect kEffectByType[] = {None, Grayscale, White, GaussianBlur, Halftone, Pixellate, Polkadot, Sepia, Sketch, Vignette, Trapezoid, WaterWave, Noise, Emboss, Swirl, Pinch};
+constexpr ImageEffect kActionEffects[] = {None,     Grayscale, White,  GaussianBlur, Halftone,  Pixellate,
+                                          Polkadot, Sepia,     Sketch, Vignette,     Trapezoid, WaterWave,
+                                          Noise,    Emboss,    Swirl,  Pinch};
 
 /// The node itself when it is a sprite; of a button, the rearmost sprite on it.
 engine::Sprite* pictureOf(engine::Node* node) {
@@ -30,7 +32,7 @@ ShaderAction::ShaderAction(Type type, float duration, float from, float to)
 
 void ShaderAction::begin() {
     _pSprite = pictureOf(target());
-    if (_pSprite) bindEffect(*_pSprite, effectOf(_nType, kEffectByType), "Type");
+    if (_pSprite) bindEffect(*_pSprite, effectOf(_nType, kActionEffects), "Type");
     update(0);
 }
 

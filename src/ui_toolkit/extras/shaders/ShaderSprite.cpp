@@ -9,7 +9,9 @@
 namespace {
 
 using enum ImageEffect;
-constexpr ImageEffect kEffectByType[] = {None, Grayscale, White, GaussianBlur, Halftone, Pixellate, Polkadot, Sepia, Sketch, Vignette, Trapezoid, None, WaterWave};
+constexpr ImageEffect kSpriteEffects[] = {None,      Grayscale, White,    GaussianBlur, Halftone,
+                                          Pixellate, Polkadot,  Sepia,    Sketch,       Vignette,
+                                          Trapezoid, None,      WaterWave};
 constexpr std::string_view kFamily = "ShaderType";
 
 constexpr float kShortestShinePause = 1;
@@ -38,7 +40,7 @@ ShaderSprite* ShaderSprite::createWithSpriteFrameName(const std::string& frameNa
 }
 
 void ShaderSprite::setShader(ShaderType type, float a1, float a2, float a3) {
-    bindEffect(*this, effectOf(type, kEffectByType), kFamily);
+    bindEffect(*this, effectOf(type, kSpriteEffects), kFamily);
     setMotion(type == ShaderType::White ? Motion::Fading : Motion::None);
     setShaderArgValue(a1, a2, a3);
 }
