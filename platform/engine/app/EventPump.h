@@ -21,6 +21,7 @@ public:
     EventPump(Application& application, GlWindow& window, Director& director);
 
     void dispatchPending();
+    bool isInBackground() const { return _inBackground; }
 
 private:
     void dispatch(const SDL_Event& event);

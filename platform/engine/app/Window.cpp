@@ -61,7 +61,7 @@ void runFrames(Application& application, GlWindow& window, Director& director) {
             continue;
         }
         director.advance(pacer.beginFrame());
-        if (director.draw()) window.present();
+        if (!events.isInBackground() && director.draw()) window.present();
         pacer.waitForNext(director.frameInterval());
     }
 }

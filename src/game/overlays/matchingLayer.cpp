@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/GameManager.h"
 #include "game/board/clippingBoard.h"
+#include "game/scene/gameScene.h"
 #include "online/match/gameCenterMpSvr.h"
 #include "screens/popups/uiIndicator.h"
 #include "ui_toolkit/ZOrder.h"
@@ -26,6 +27,10 @@ constexpr double kWidenSeconds = 7;
 /// Where those who have found nobody near their own rating meet.
 constexpr int kMiddleBand = 4;
 constexpr int kFirstRoomKey = 10;
+constexpr int kDimOpacity = 140;
+constexpr float kCardHeight = 510;
+constexpr float kCardDrop = 85;
+constexpr float kTextMargins = 60;
 constexpr int kHintCount = 3;
 constexpr int kPuzzlePercent = 86;
 
@@ -70,16 +75,15 @@ matchingLayer* matchingLayer::create(int room) {
 bool matchingLayer::init(int room) {
     _nRoom = room;
     const Size window = gameManager()._sWinSize;
-    add(ColorBox::create(window, palette::kDark.withAlpha(140)));
+    setSize(window);
+    add(ColorBox::create(window, palette::kDark.withAlpha(kDimOpacity)));
     add(makeTouchBlocker(window), zorder::kFace);
+    addCard();
     placeButton(this, spriteButton::create("btn_close"),
-                {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised}, withClick([this] {
-                    gameCenterMpSvr::getInstance()->LeaveGame();
-                    removeFromParent();
-                }));
+                {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised}, [this] { onClose(); });
     shrinkToWidth(add(makeLabel(localized("MSG_SEARCH_OP"), {.size = 46, .color = palette::kLightText}),
                       window.center() - Point(0, 20), zorder::kContent),
-                  window.width - 20);
+                  width() - kTextMargins);
     _pContent = add(Node::create(), window.center() - Point(0, 180), zorder::kContent);
     makeOverMsg();
 
@@ -89,26 +93,45 @@ bool matchingLayer::init(int room) {
     return true;
 }
 
+// The menu's own texts would show through those of the search.
+void matchingLayer::addCard() {
+    const Size size(width() - 16, kCardHeight);
+    const Placement middle{.at = center() - Point(0, kCardDrop), .anchor = anchor::kCenter};
+    place(makeRoundBox(size, palette::kDark), middle);
+    place(makeGoldEdge(size), middle);
+}
+
+void matchingLayer::onClose() {
+    gameCenterMpSvr::getInstance()->LeaveGame();
+    popupBase::onClose();
+}
+
 void matchingLayer::onRemoved() {
-    if (_this == this) stopSearchDisplay();
+    if (_this == this) {
+        uiIndicator::stop();
+        stopWaiting();
+    }
     LiveInstance::onRemoved();
 }
 
-void matchingLayer::stopSearchDisplay() {
-    uiIndicator::stop();
+void matchingLayer::stopWaiting() {
     zumbraTimer::stopTimer(kJoinTimer);
     zumbraTimer::stopTimer(kWidenTimer);
+    _wait.revoke();
 }
 
-void matchingLayer::startQuickMatch() const {
+void matchingLayer::startQuickMatch() {
     gameCenterMpSvr::getInstance()->QuickMatch(true, static_cast<unsigned>(_nBand + kFirstRoomKey));
+    // The controller reports a room only once an opponent is in it, and a lonely search must move on too.
+    OnJoined();
 }
 
 void matchingLayer::OnJoined() {
-    zumbraTimer::stopTimer(kJoinTimer);
+    stopWaiting();
     if (_nRoom >= 0) return;
-    zumbraTimer::startTimer(kWidenTimer, kWidenSeconds, false, guard([this] {
-                                if (isOnStage()) nextQuickMatch();
+    zumbraTimer::startTimer(kWidenTimer, kWidenSeconds, false, _wait.guard([this] {
+                                // The overlay outlasts the start of the game by a frame.
+                                if (!gameScene::_this) nextQuickMatch();
                             }));
 }
 
@@ -132,7 +155,7 @@ void matchingLayer::makeOverMsg() {
 
 void matchingLayer::showHint(int number) {
     _pContent->add(makeLabel(localized(FORMAT_STR64("HELP_MSG_%d", number)),
-                             {.size = 32, .color = palette::kLightText, .width = width() - 60}));
+                             {.size = 32, .color = palette::kLightText, .width = width() - kTextMargins}));
 }
 
 void matchingLayer::showPuzzle() {
@@ -151,5 +174,5 @@ void matchingLayer::showPuzzle() {
         StrUtil::format("%s %s", localized(black ? "Black" : "White"),
                         localized("%dSteps Invincible", board->getDolCnt() + 1).c_str());
     shrinkToWidth(_pContent->add(makeLabel(caption, {.size = 40, .color = palette::kLightText}), {0, -116}),
-                  width() - 20);
+                  width() - kTextMargins);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
 #include "ui_toolkit/LiveInstance.h"
+#include "ui_toolkit/popup/popupBase.h"
 
 /// Covers the menu while an online opponent is sought, and passes the time with a hint or a puzzle.
-class matchingLayer : public LiveInstance<matchingLayer, engine::Layer> {
+class matchingLayer : public LiveInstance<matchingLayer, popupBase> {
 public:
     /// As a room: match by rating.
     static constexpr int QUICK_MATCH = -1;
@@ -18,21 +18,24 @@ public:
 
     /// A room has been entered. A quick match moves on to another band if it is still waiting after a while.
     void OnJoined();
+    /// Gives the search up.
+    void onClose() override;
 
 protected:
     void onRemoved() override;
 
 private:
-    using Layer::init;
-
-    void startQuickMatch() const;
+    void addCard();
+    void startQuickMatch();
     void nextQuickMatch();
     void makeOverMsg();
     void showHint(int number);
     void showPuzzle();
-    void stopSearchDisplay();
+    void stopWaiting();
 
     int _nRoom = QUICK_MATCH;
     int _nBand = 0;
     engine::Node* _pContent = nullptr;
+    /// Ends with each wait in a band.
+    engine::Lifetime _wait;
 };

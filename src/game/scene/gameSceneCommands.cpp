@@ -102,6 +102,8 @@ void gameScene::onOpponentConcedes(const char* messageKey) {
 }
 
 void gameScene::onDrawOffer() {
+    // On a short screen the answer buttons would lie over the menu.
+    dismiss(_pMenu);
     if (!_pDrawAnswer) _pDrawAnswer = add(rcvDrawBtnLayer::create(), Z_DRAW_ANSWER);
     notify("MSG_OP_REQ_DRAW");
 }

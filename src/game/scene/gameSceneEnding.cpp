@@ -84,6 +84,7 @@ void gameScene::gameOverWithMyResult(TRESULT result) {
     if (isGameOver()) return;
     _nMyResult = result;
     withdrawDrawAnswer();
+    dismiss(_pMenu);
     _pArea->setTouchEnabled(false);
     _pArea->stopAiThink();
     _pArea->showOrderNum(true);

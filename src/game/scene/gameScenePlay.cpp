@@ -9,6 +9,7 @@
 #include "game/overlays/messageLayer.h"
 #include "game/panels/panelUser.h"
 #include "game/scene/gameScene.h"
+#include "online/match/gameCenterMpSvr.h"
 #include "screens/quiz/quizResultLayer.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/label/Labels.h"
@@ -32,6 +33,8 @@ void gameScene::gameStart() {
     if (isMatch()) checkUserProgress();
     if (_nGameType == TGAME_AI || _nGameType == TGAME_FREE_BOARD) _pArea->game();
     if (_nGameType == TGAME_WATCH) enterWatchedRoom();
+    // Those who watched the game before stay for the rematch.
+    if (_nGameType == TGAME_ONLINE) showSpectator(gameCenterMpSvr::getInstance()->getSpectatorCount());
 }
 
 void gameScene::checkUserProgress() {

@@ -1,5 +1,6 @@
 // Watching a game that two others play.
 
+#include "board_ai/board/kivoBoard.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
 #include "game/board/gameArea.h"
@@ -25,6 +26,15 @@ SONLINE_GAME* watchedGame() {
 /// 0 when the message being handled is from the game's first player, else 1.
 int senderIdx(const SONLINE_GAME& game) {
     return gameCenterMpSvr::getInstance()->_strSenderId == game.user1Id ? 0 : 1;
+}
+
+/// Whether the sender may play `pos` after `moves`. The board on the screen cannot tell: the viewer may have
+/// stepped back, or into a variation.
+bool isLegalMove(const SONLINE_GAME& game, const std::vector<KIVO::POS>& moves, KIVO::POS pos) {
+    kivoBoard board;
+    for (const KIVO::POS move : moves) board.putDol(move);
+    const bool inTurn = (senderIdx(game) == game.blackIdx) == (board.getTurn() == KIVO::DOL_BLACK);
+    return inTurn && board.getWinner() == KIVO::DOL_INVALID && board.isPlayable(pos);
 }
 
 LabelEx* makeSpectatorLabel() {
@@ -57,10 +67,11 @@ void gameScene::onWatchedMove(int moveNo, KIVO::POS pos) {
         gameCenterMpSvr::getInstance()->LeaveGame();
         return;
     }
+    if (!isLegalMove(*game, manager._vecViewGibo, pos)) return;
     if (manager._nBranchDolCnt >= 0 || _pArea->getDolCnt() != listed()) {
         playFx(FX_MSG_NOTI);
-    } else if (!_pArea->putDolOnlineOp(pos)) {
-        return;
+    } else {
+        _pArea->putDolOnlineOp(pos);
     }
     manager._vecViewGibo.push_back(pos);
     _pBottomPanel->changeMaxStep(listed(), _pArea->getDolCnt());

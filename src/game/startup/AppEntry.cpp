@@ -52,7 +52,8 @@ bool AppEntry::applicationDidFinishLaunching() {
 
 void AppEntry::applicationDidEnterBackground() {
     appCustomizeInfo::onApplicationDidEnterBackground();
-    engine::director().pause();
+    // A minimised window keeps its link, so with the move clock stopped the opponent could only resign.
+    if (!gameCenterMpSvr::getInstance()->isOpponentWaiting()) engine::director().pause();
     SoundManager::getInstance()->pause();
     GLProgramManager::getInstance()->releaseAll();
 
@@ -60,6 +61,7 @@ void AppEntry::applicationDidEnterBackground() {
     if (gameScene::_this && gameManager()._nGameType == TGAME_ONLINE &&
         !gameCenterMpSvr::getInstance()->_bUseRoomSvr) {
         gameScene::_this->disconnected();
+        gameCenterMpSvr::getInstance()->LeaveGame();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "_common/AppSettings.h"
 #include "_common/text/NumberText.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr unsigned kFirstFriendKey = 1000;
 /// Lifts a friend room's key above every rating, by which the server tells the two apart.
 constexpr unsigned kFriendKeyOffset = 100000;
-constexpr int kPlayerCount = 2;
 
 /// Of two players, the one for whom this is greater takes white.
 auto claimToWhite(const userGameData& record) {
@@ -34,8 +34,7 @@ void gameCenterMpSvr::QuickMatch(bool useRoomSvr, unsigned key) {
     LeaveGame();
     _nSendRetry = MAX_INFO_SENDS;
     _bUseRoomSvr = useRoomSvr;
-    _nReadyCnt = 0;
-    _bOpInfoReceived = false;
+    _nKey = key;
     _opInfo.clear();
 
     if (!useRoomSvr) {
@@ -56,6 +55,7 @@ void gameCenterMpSvr::QuickMatch(bool useRoomSvr, unsigned key) {
 }
 
 void gameCenterMpSvr::enterWatch(const std::string& userData) {
+    LeaveGame();
     _bUseRoomSvr = true;
     _bWatching = true;
     openRoomClient();
@@ -79,8 +79,19 @@ void gameCenterMpSvr::LeaveGame() {
     GameCenterManager::getInstance()->LeaveGame();
     GameCenterManager::getInstance()->setRoomDelegate(nullptr);
     _pMpSvr.reset();
-    _bWatching = false;
+    _bWatching = _bStarted = _bOpInfoReceived = false;
+    _nReadyCnt = 0;
+    _vecEarlyMessage.clear();
     _match.revoke();
+}
+
+bool gameCenterMpSvr::isOpponentWaiting() const {
+    return _nReadyCnt > 0 && _pMpSvr && _pMpSvr->isOpen();
+}
+
+int gameCenterMpSvr::getSpectatorCount() const {
+    const int userCount = _pMpSvr ? static_cast<int>(_pMpSvr->_structure.userList.size()) : 0;
+    return std::max(userCount - PLAYER_COUNT, 0);
 }
 
 void gameCenterMpSvr::OnJoined() {
@@ -99,9 +110,19 @@ void gameCenterMpSvr::OnOtherPlayerChanged(bool joined, const PLAYER_INFO& playe
 }
 
 void gameCenterMpSvr::OnReady() {
-    if (++_nReadyCnt != kPlayerCount) return;
+    if (++_nReadyCnt != PLAYER_COUNT) return;
     _bPlayWhite = decideWhite();
-    engine::runOnMainThread(_match.guard([] { gameManager().startGame(TGAME_ONLINE); }));
+    engine::runOnMainThread(_match.guard([this] { startGame(); }));
+}
+
+void gameCenterMpSvr::startGame() {
+    // A link that broke a moment ago had no scene to report to, and this one would wait for ever.
+    if (_bUseRoomSvr && !_pMpSvr->isOpen()) return QuickMatch(true, _nKey);
+    _bStarted = true;
+    gameManager().startGame(TGAME_ONLINE);
+    for (const GameMessage& message : std::exchange(_vecEarlyMessage, {})) {
+        OnDataReceived(message.type, message.payload);
+    }
 }
 
 // Both sides apply these rules to the same data, and so arrive at opposite colours.
@@ -119,7 +140,6 @@ bool gameCenterMpSvr::decideWhite() const {
 // The watch list is older than the room: catch up with the rematches and the moves made since.
 void gameCenterMpSvr::syncWatchedGame() {
     const StrUtil::Fields fields = StrUtil::getTokens(_pMpSvr->_structure.roomData, '|');
-    const int userCount = static_cast<int>(_pMpSvr->_structure.userList.size());
     SONLINE_GAME* const game = commonSvrMgr::getInstance()->getSelectedGame();
     gameScene* const scene = gameScene::_this;
     if (fields.size() < 2 || !game || !scene) return;
@@ -137,31 +157,31 @@ void gameCenterMpSvr::syncWatchedGame() {
     if (game->moves.size() < moves.size()) {
         for (std::size_t move = game->moves.size() / 2; move < moves.size() / 2; ++move) {
             const int code = KIVO::POS::hex2dec(moves.substr(2 * move, 2));
+            _strSenderId = static_cast<int>(move % 2) == game->blackIdx ? game->user1Id : game->user2Id;
             scene->putDolOnlineOp(static_cast<int>(move) + 1, KIVO::POS::fromCode(code));
         }
         game->moves = moves;
     }
-    if (userCount > 1) spectatorsChanged(userCount - kPlayerCount);
+    spectatorsChanged(getSpectatorCount());
 }
 
 bool gameCenterMpSvr::isPlayer(const std::string& userId) const {
-    if (_bWatching) return isWatchedPlayer(userId);
-    if (!_pMpSvr || userId.empty()) return false;
-    if (_bOpInfoReceived) return isOpponent(userId);
-    // The players were the first to arrive; whoever came later is a spectator.
-    const auto& users = _pMpSvr->_structure.userList;
-    const auto user = std::ranges::find(users, userId);
-    return user != users.end() && user - users.begin() < kPlayerCount;
+    return isOpponent(userId) || isWatchedPlayer(userId);
 }
 
 bool gameCenterMpSvr::isOpponent(const std::string& userId) const {
-    return !_bWatching && userId == _opInfo.id;
+    if (_bWatching || !_pMpSvr || userId.empty()) return false;
+    if (_bOpInfoReceived) return userId == _opInfo.id;
+    // The players were the first to arrive; whoever came later is a spectator.
+    const auto& users = _pMpSvr->_structure.userList;
+    const auto user = std::ranges::find(users, userId);
+    return user != users.end() && user - users.begin() < PLAYER_COUNT;
 }
 
 void gameCenterMpSvr::opponentLeft() {
+    // A room pairs its players once, so the search has to begin anew.
+    if (!_bStarted) return QuickMatch(_bUseRoomSvr, _nKey);
     _opInfo.clear();
-    // A game that was about to start has nobody to be played against.
-    _match.revoke();
     if (gameScene::_this) gameScene::_this->opPlayerExit();
 }
 

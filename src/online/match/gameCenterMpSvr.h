@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "_common/Singleton.h"
 #include "board_ai/board/Pos.h"
@@ -25,6 +26,10 @@ public:
     /// Joins, as a spectator, the game that is selected in the watch list.
     void enterWatch(const std::string& userData);
     void LeaveGame();
+
+    /// Whether an opponent on the room server has been found, and is still there.
+    bool isOpponentWaiting() const;
+    int getSpectatorCount() const;
 
     void sendMyInfo();
     /// These two tell the game scene that the link is lost when the message cannot be sent.
@@ -52,6 +57,7 @@ public:
 
 private:
     static constexpr int MAX_INFO_SENDS = 20;
+    static constexpr int PLAYER_COUNT = 2;
 
     void openRoomClient();
     void send(const GameMessage& message, const std::function<void(bool sent)>& done);
@@ -62,6 +68,7 @@ private:
     /// game.
     void OnReady();
     bool decideWhite() const;
+    void startGame();
     void syncWatchedGame();
 
     bool isOpponent(const std::string& userId) const override;
@@ -71,10 +78,14 @@ private:
     void spectatorsChanged(int count) override;
 
     customMpSvr::Handle _pMpSvr;
+    unsigned _nKey = 0;
     bool _bWatching = false;
+    bool _bStarted = false;
     bool _bOpInfoReceived = false;
     int _nReadyCnt = 0;
     int _nSendRetry = MAX_INFO_SENDS;
+    /// What the opponent sent between their record and the start of my game.
+    std::vector<GameMessage> _vecEarlyMessage;
     /// Ends with each match.
     engine::Lifetime _match;
 };

@@ -99,6 +99,8 @@ void gameCenterMpSvr::OnDataReceived(int type, const std::string& payload) {
         OnReady();
         return;
     }
+    // The opponent's game can begin before mine, and its first move must not be lost.
+    if (_bOpInfoReceived && !_bStarted) return _vecEarlyMessage.push_back({type, payload});
     if (!gameScene::_this) return;
     if (type != PACKET_PUT_STONE) return gameScene::_this->receivePacketCmd(type);
 

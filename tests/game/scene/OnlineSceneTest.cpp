@@ -114,8 +114,10 @@ protected:
 };
 
 TEST_F(WatchedScene, MovesWaitWhileIExploreAVariation) {
+    match()._strSenderId = "one";
     scene().putDolOnlineOp(3, {9, 7});
     tapPoint({5, 5});
+    match()._strSenderId = "two";
     scene().putDolOnlineOp(4, {10, 8});
     EXPECT_EQ(board().getMoves(), points("H8 I9 J8 F6"));
     scene().playAll();

@@ -3,7 +3,9 @@
 #include "board_ai/search/kivoNodeHashMgr.h"
 #include "engine/core/Random.h"
 #include "game/overlays/gameStartAniLayer.h"
+#include "game/overlays/messageLayer.h"
 #include "game/overlays/resultBtnLayer.h"
+#include "ui_toolkit/Texts.h"
 
 namespace {
 
@@ -97,6 +99,13 @@ void PlayTest::waitForMyTurn() {
 
 void PlayTest::waitForResultButtons() {
     runUntil([this] { return driver->find<resultBtnLayer>() != nullptr; });
+}
+
+bool PlayTest::showsMessage(std::string_view key) {
+    const engine::Node* line = scene().getMessageLayer();
+    return line->isVisible() && std::ranges::any_of(line->children(), [key](const engine::Node* part) {
+               return part->visibleText() == localized(key);
+           });
 }
 
 woodTextButton* PlayTest::findButton(woodTextButton::TBTN_TYPE type) const {

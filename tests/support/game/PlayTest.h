@@ -46,6 +46,9 @@ protected:
     void waitForMyTurn();
     void waitForResultButtons();
 
+    /// Whether the message line holds the text of a key, also while that is blinked out.
+    static bool showsMessage(std::string_view key);
+
     /// The shown button of a kind, or null.
     woodTextButton* findButton(woodTextButton::TBTN_TYPE type) const;
     badgeButton* findButton(badgeButton::TBTN_TYPE type) const;

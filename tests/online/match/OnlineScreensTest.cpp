@@ -1,0 +1,74 @@
+#include "online/match/ScriptedMatchTest.h"
+#include "ui_toolkit/Texts.h"
+
+namespace {
+
+struct Screen {
+    engine::Size window;
+    const char* language;
+};
+
+/// Walks through the screens of online play, and takes their screenshots.
+class OnlineScreens : public ScriptedMatchTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        startOnlinePage(GetParam().window);
+        selectLanguage(GetParam().language);
+    }
+
+    /// Takes a screenshot once the text of a key is on the screen.
+    void shoot(const std::string& state, const char* key) {
+        advance(0.3);
+        EXPECT_TRUE(driver->advanceUntil([&] { return seesKey(key); })) << state;
+        for (const engine::Node* node : driver->shownNodes()) {
+            if (node->visibleText() != localized(key)) continue;
+            EXPECT_LE(node->worldBounds().width, engine::designSize().width) << state;
+        }
+        driver->screenshot("online_" + state + '_' + GetParam().language);
+    }
+};
+
+TEST_P(OnlineScreens, Searching) {
+    for (const char* hint : {"HELP_MSG_0", "HELP_MSG_1", "HELP_MSG_2"}) {
+        tapKey("BTN_TEXT_AUTO_MATCH");
+        shoot(hint, hint);
+        driver->back();
+    }
+    for (int search = 0; search < 10 && !driver->find<badukBoard>(); ++search) {
+        if (matchingLayer::_this) driver->back();
+        tapKey("BTN_TEXT_AUTO_MATCH");
+    }
+    shoot("puzzle", "MSG_SEARCH_OP");
+}
+
+TEST_P(OnlineScreens, Playing) {
+    startMatch(KIVO::DOL_BLACK);
+    play("H8 H9 I9 G7 I8 J8");
+    shoot("play", "BTN_TEXT_PUT");
+    driver->back();
+    shoot("menu", "BTN_TEXT_REQ_DRAW");
+    say(kOpponent, "6|");
+    shoot("draw_offer", "MSG_OP_REQ_DRAW");
+    EXPECT_FALSE(findButton(woodTextButton::RESIGN));
+    driver->back();
+    say(kOpponent, "5|");
+    EXPECT_FALSE(findButton(woodTextButton::RESIGN));
+    advance(0.4);
+    shoot("banner", "MSG_GAME_WIN_OP_GIVEUP");
+    waitForResultButtons();
+    tapButton(woodTextButton::REMATCH);
+    advance(1);
+    shoot("result", "MSG_REQ_REMATCH");
+}
+
+TEST_P(OnlineScreens, Watching) {
+    startWatching("2|7778886687");
+    say("w", "4|");
+    shoot("watch", "MSG_BLACK_WIN_TIMEOUT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnlineScreens,
+                         testing::Values(Screen{{720, 1280}, "en"}, Screen{{640, 960}, "de"}, Screen{{640, 960}, "ru"},
+                                         Screen{{1080, 2340}, "ja"}));
+
+}  // namespace
