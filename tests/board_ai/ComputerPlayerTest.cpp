@@ -1,6 +1,7 @@
 #include <mutex>
 #include <thread>
 
+#include "_common/time/zumbraTimer.h"
 #include "board_ai/EngineTest.h"
 #include "board_ai/search/kivoMiniMaxAI.h"
 #include "engine/core/Random.h"
@@ -190,6 +191,24 @@ TEST_F(ComputerPlayer, TheTimeLimitEndsTheWholeRequestAndNotTheNext) {
     EXPECT_EQ(ask(lab::middleGames().back()).depth, 4);
 }
 
+TEST_F(ComputerPlayer, AStageHasTheNamedTimerWhoseLateCallEndsNoOther) {
+    bool otherFired = false;
+    zumbraTimer::startTimer("AI_TIMEOUT", 0.5, false, [&] { otherFired = true; });
+    SearchTimer timer;
+    timer.startTimer(1);
+    engine::Clock::advance(1);  // The timer has fired, and its task waits for the main thread.
+    EXPECT_TRUE(timer.hasRunOut());
+
+    timer.startTimer(1);
+    runPosted();
+    EXPECT_FALSE(otherFired);
+    EXPECT_FALSE(timer.hasRunOut());
+
+    timer.stopTimer();
+    advance(2);
+    EXPECT_FALSE(timer.hasRunOut());
+}
+
 TEST_F(ComputerPlayer, ATimeOutInMidSearchStillGivesAMove) {
     table.setNodeBudget(ENDLESS);
     start(middleGame);
@@ -287,7 +306,7 @@ TEST_F(ComputerPlayer, SurvivesRequestsBreaksUndosAndDestructionInAnyOrder) {
             case 3: board.putDol(lab::casualMove(board)); break;
             case 4: advance(0.3); break;
             case 5: state._nGameAiLevel = engine::Random::between(3, 6); break;
-            case 6: step % 5 == 0 ? table.clear() : void(table.getNode(board, false)); break;
+            case 6: step % 5 == 0 ? table.clearInBackground() : void(table.getNode(board, false)); break;
             case 7: {
                 const NodeTableLock lock;
                 if (kivoNode* node = table.getNode(board, true)) node->getBook().getMinWinPosInfo();

@@ -73,6 +73,24 @@ TEST_F(Nodes, SaveTheirProofsAtTheTopLevelsOutsideTheQuizTab) {
     EXPECT_THAT(again->getRawCandidates(), ElementsAre(POS(6, 8)));
 }
 
+TEST_F(Nodes, ClearedInTheBackgroundAreSavedAsOfThatMoment) {
+    for (const auto& [record, level] : {std::pair{"77886797", 6}, {"77886798", 6}, {"77886799", 4}}) {
+        state._nGameAiLevel = 6;
+        nodeOf(boardOf(record))->addOData({15, {6, 8}});
+        state._nGameAiLevel = level;
+        table.clearInBackground();
+        state._nGameAiLevel = level == 6 ? 0 : 6;
+        EXPECT_EQ(table.size(), 0);
+    }
+    // The old node of this position must not take the new one out of the table as it goes.
+    const kivoNode* again = nodeOf(boardOf("77886797"));
+    ASSERT_TRUE(waitUntil([] { return kivoNewDB::getInstance()->getRowCount() >= 2; }));
+    EXPECT_EQ(table.getNode(boardOf("77886797"), true), again);
+
+    table.clear();
+    EXPECT_EQ(kivoNewDB::getInstance()->getRowCount(), 2);
+}
+
 TEST_F(Nodes, OpenOnTheCentreAndReplyBesideTheFirstStone) {
     for (int level : {0, 6}) {
         state._nGameAiLevel = level;

@@ -57,6 +57,15 @@ TEST_F(Patterns, AReadEndsAtTheOtherColourOrAfterFiveCells) {
     EXPECT_EQ(read.getNewPos(diagram['p'], DIR_HORIZONTAL, 1), diagram['a']);
 }
 
+TEST_F(Patterns, ALineIsWalkedFromItsFirstCellToTheEdge) {
+    EXPECT_EQ(evaluate::getStartPos({5, 3}, DIR_DIAGONAL), POS(2, 0));
+    EXPECT_EQ(evaluate::getStartPos({9, 12}, DIR_ANTI_DIAGONAL), POS(7, 14));
+
+    const Diagram diagram("aXX");
+    EXPECT_EQ(evaluate::getChkDolCount(DOL_BLACK, diagram.board, diagram['a'], {1, 0}), 3);
+    EXPECT_EQ(evaluate::getChkDolCount(DOL_EMPTY, diagram.board, diagram['a'], {1, 0}, 3), 10);
+}
+
 TEST_F(Patterns, OnlyTheHigherLevelsAddShapesUp) {
     const Diagram diagram("pXXXO / X / X");
     for (const auto& [level, score] : {std::pair{2, 1100}, {3, 1201}}) {

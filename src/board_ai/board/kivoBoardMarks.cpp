@@ -56,8 +56,7 @@ bool kivoBoard::check33Pos(POS pos, TDIRTYPE excludedDir) const {
     return std::ranges::count_if(DIRECTIONS, isReal) >= 2;
 }
 
-// The defence points of a three surround the cells that make an open four of it. Offsets count steps from
-// pos.
+// The defence points of a three surround the cells that make an open four of it. Offsets are steps from pos.
 bool kivoBoard::isRealThree(POS pos, TDIRTYPE dir) const {
     const auto opens = [&](int offset) {
         return offset != 0 && isPossible4OForBlack(pos, pos.moved(dir, offset), dir);

@@ -68,13 +68,10 @@ PointSet kivoBoard::get3ODepensPosList(POS pos, TDOLTYPE colour, TDIRTYPE dir) c
 }
 
 bool kivoBoard::is3OWithSpace(POS pos, TDOLTYPE colour, TDIRTYPE dir, POS& gap) const {
-    const auto runTowards = [&](int sign) {
-        int length = 0;
-        while (length < BoardLines::REACH && getDol(pos.moved(dir, sign * (length + 1))) == colour) ++length;
-        return length;
-    };
-    const int ahead = runTowards(1);
-    if (runTowards(-1) + 1 + ahead >= 3) return false;
-    gap = pos.moved(dir, getDol(pos.moved(dir, ahead + 2)) == colour ? ahead + 1 : -1);
+    // The distances of the first cells beyond the run through the point.
+    const int ahead = evaluate::getChkDolCount(colour, *this, pos, DIR_STEPS[dir]);
+    const int behind = evaluate::getChkDolCount(colour, *this, pos, DIR_STEPS[dir] * -1);
+    if (ahead + behind - 1 >= 3) return false;
+    gap = pos.moved(dir, getDol(pos.moved(dir, ahead + 1)) == colour ? ahead : -1);
     return true;
 }

@@ -94,8 +94,9 @@ void kivoBoard::calcLinePatterns(POS pos, TDIRTYPE dir) {
         const int bit = std::countr_zero(cells);
         const int code = codeOfBitZero + bit * codeStep;
         auto [black, white] = table.lookUp(line, bit);
-        if (black.kind() == PATTERN_OPEN_THREE)
+        if (black.kind() == PATTERN_OPEN_THREE) {
             black = confirmBlackThree(black, POS::fromCode(code), dir, line);
+        }
         _values.patterns[sideOf(DOL_WHITE)][code].shapes[dir] = white;
         calcPosPatternDetail(code, dir, black);
     }

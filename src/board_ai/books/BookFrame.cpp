@@ -35,7 +35,11 @@ PointSet BookFrame::getSetPosFromRPosVal(std::uint8_t rpos, int flip) const {
 
 POS BookFrame::getMinRelaivePosFromFixedPos(POS pos, int flip) const {
     const POS keySize = flipMgr::getFlipSize(flip, _box.size());
-    const POS inKey = flipMgr::getRelativePosFromFixedPos(flip, pos, _box.min, keySize, true);
+    return getSamePosMinR(flipMgr::getRelativePosFromFixedPos(flip, pos, _box.min, keySize, true), flip);
+}
+
+POS BookFrame::getSamePosMinR(POS inKey, int flip) const {
+    const POS keySize = flipMgr::getFlipSize(flip, _box.size());
     POS smallest = inKey;
     for (int symmetry = 1; symmetry < flipMgr::FLIP_COUNT; ++symmetry) {
         if (!isSelfFlip(symmetry)) continue;

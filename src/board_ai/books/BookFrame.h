@@ -29,6 +29,8 @@ public:
 private:
     bool isSelfFlip(int flip) const { return _nSelfFlips >> flip & 1; }
     KIVO::POS getMinRelaivePosFromFixedPos(KIVO::POS pos, int flip) const;
+    /// The smallest image of a point that is given in the frame of the key.
+    KIVO::POS getSamePosMinR(KIVO::POS inKey, int flip) const;
 
     PositionKey _position;
     StoneBox _box;

@@ -63,22 +63,21 @@ void CandidateGenerator::takeWin(int steps, const PointList& line) {
 }
 
 void CandidateGenerator::blockFive() {
-    int tries = 0;
-    POS block;
-    for (ScoredPoint five : _position.opScores().band(SCORE_FIVE)) {
-        ++tries;
-        if (!addCandidatePos(five.pos())) continue;
-        block = five.pos();
-        _candidates.attackSet.insert(block);
-        break;
-    }
-    if (tries == 1 && !_candidates.raw.empty()) return;
+    const ScoreMap::Band fives = _position.opScores().band(SCORE_FIVE);
+    POS move = offerFirstOf(fives);
+    if (!move.isInvalid()) _candidates.attackSet.insert(move);
+    const bool triedOnlyOne = fives.size() == 1 || move == fives.front().pos();
+    if (triedOnlyOne && !_candidates.raw.empty()) return;
 
     // A five point was refused, so the game is lost; the move is only for form's sake.
     _candidates.forcedSteps = LOSS_TO_FIVE;
-    for (ScoredPoint point : _position.myScores().band(SCORE_ANY)) {
-        if (!block.isInvalid()) break;
-        if (addCandidatePos(point.pos())) block = point.pos();
+    if (move.isInvalid()) move = offerFirstOf(_position.myScores().band(SCORE_ANY));
+    if (!move.isInvalid()) _candidates.bestLine = {move};
+}
+
+POS CandidateGenerator::offerFirstOf(ScoreMap::Band points) {
+    for (ScoredPoint point : points) {
+        if (addCandidatePos(point.pos())) return point.pos();
     }
-    if (!block.isInvalid()) _candidates.bestLine = {block};
+    return NO_POS;
 }

@@ -23,6 +23,8 @@ private:
     bool has5orMy4OFinishedCandidate();
     void takeWin(int steps, const PointList& line);
     void blockFive();
+    /// Offers points until one is accepted, and answers that one or no point.
+    KIVO::POS offerFirstOf(ScoreMap::Band points);
     bool playOpening();
     bool lacksScores() const;
     bool answerSimply();

@@ -49,8 +49,9 @@ bool CandidatePicker::addCandidatePos(POS pos, bool nearOnly) {
         return false;
     }
     if (_candidates.raw.contains(pos)) return true;
-    if (getMoveCount() <= SYMMETRIC_OPENING_MOVES && checkFlipDupCandidate(_candidates.raw, pos, _book))
+    if (getMoveCount() <= SYMMETRIC_OPENING_MOVES && checkFlipDupCandidate(_candidates.raw, pos, _book)) {
         return false;
+    }
     if (nearOnly && countStonesAround(pos) == 0) return false;
     _candidates.raw.push_back(pos);
     return true;
@@ -68,8 +69,9 @@ void CandidatePicker::getCandidateNormal(int n) {
     PointSet scored = _mySurvey.getSpecailPosList() | _opSurvey.getSpecailPosList();
     for (TDOLTYPE colour : COLOURS) {
         // A point that is weak for both sides cannot reach the minimum.
-        for (ScoredPoint point : _position.scores(colour).band(MIN_NORMAL_SCORE / 2))
+        for (ScoredPoint point : _position.scores(colour).band(MIN_NORMAL_SCORE / 2)) {
             scored.insert(point.pos());
+        }
     }
     for (POS pos : scored) {
         if (avoidsOpenThrees() && _position.myPattern(pos).has(OPEN_THREES)) continue;
@@ -112,8 +114,7 @@ int CandidatePicker::offerAttacks(const PointSet& points, bool nearOnly) {
     return accepted;
 }
 
-// Without its thousands a closed four ranks with an open three, instead of being tried before everything
-// else.
+// Without its thousands a closed four ranks with an open three, instead of being tried before all else.
 int CandidatePicker::getPosScore(TDOLTYPE colour, const ThreatSurvey& survey, POS pos) const {
     const int bonus = SPECIAL_THREE_BONUS * survey.countSpecials(pos);
     const int score = _position.board().getScore(colour, pos);

@@ -59,9 +59,9 @@ bool CandidatePicker::blockInvitesBlackThree(POS four) {
         if (!OPEN_TWOS.contains(_position.opPattern(block).kind(dir))) continue;
         for (int offset : {-2, -1, 1, 2}) {
             const POS pos = block.moved(dir, offset);
-            if (!_position.opPattern(pos).has(OPEN_THREES) ||
-                !_position.myPattern(pos).has(OPEN_THREE_OR_MORE))
-                continue;
+            const bool isContested =
+                _position.opPattern(pos).has(OPEN_THREES) && _position.myPattern(pos).has(OPEN_THREE_OR_MORE);
+            if (!isContested) continue;
             TestStones stones(board, DOL_BLACK, {block});
             if (stones.tryPut(DOL_BLACK, {pos}) &&
                 evaluate::calcCount(DOL_BLACK, board, pos, dir).open(3) > 0) {

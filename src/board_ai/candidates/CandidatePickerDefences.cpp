@@ -33,8 +33,9 @@ bool disturbsWin(const ThreatPosition& position, POS four, const PointSet& winPo
 bool breaksWin(const ThreatPosition& position, POS four, const PointSet& winPoints) {
     if (disturbsWin(position, four, winPoints)) return true;
     const POS answer = position.myPattern(four).getFourAnswer(four);
-    if (position.board().getScore(position.op(), answer) >= SCORE_FOUR || SearchSession::isBroken())
+    if (position.board().getScore(position.op(), answer) >= SCORE_FOUR || SearchSession::isBroken()) {
         return false;
+    }
 
     ThreatPosition next(position.board());
     if (!next.putExchange(four, answer, SCORE_FOUR)) return true;
@@ -96,8 +97,9 @@ PointSet CandidatePicker::getOpAttackIdx(int minScore) const {
         const POS pos = point.pos();
         const SDolPattern& pattern = _position.opPattern(pos);
         for (TDIRTYPE dir : DIRECTIONS) {
-            if ((OPEN_THREES | SINGLE_FOURS).contains(pattern.kind(dir)))
+            if ((OPEN_THREES | SINGLE_FOURS).contains(pattern.kind(dir))) {
                 points |= pattern.getDefencePoints(dir, pos);
+            }
         }
 
         const TDIRTYPE threeDir = pattern.findDir(OPEN_THREES);

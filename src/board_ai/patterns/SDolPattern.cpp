@@ -49,8 +49,9 @@ POS SDolPattern::getDepensPos4C(TDIRTYPE dir, POS pos) const {
     const int count = shapes[dir].getDefenceOffsets(offsets);
     int nearest = 0;
     for (int i = 0; i < count; ++i) {
-        if (offsets[i] != 0 && (nearest == 0 || std::abs(offsets[i]) < std::abs(nearest)))
+        if (offsets[i] != 0 && (nearest == 0 || std::abs(offsets[i]) < std::abs(nearest))) {
             nearest = offsets[i];
+        }
     }
     return nearest == 0 ? NO_POS : pos.moved(dir, nearest);
 }

@@ -30,9 +30,9 @@ struct SHuristicValues {
 
     void setSuspect(KIVO::POS pos, bool mayBeForbidden) {
         const unsigned column = 1u << pos.x;
+        const bool isSuspect = mayBeForbidden || marks.contains(pos);
         std::uint16_t& row = suspectRows[pos.y];
-        row =
-            static_cast<std::uint16_t>(mayBeForbidden || marks.contains(pos) ? row | column : row & ~column);
+        row = static_cast<std::uint16_t>(isSuspect ? row | column : row & ~column);
     }
 
     bool operator==(const SHuristicValues&) const = default;

@@ -114,8 +114,9 @@ LineShape brokenThree(const Match& m) {
 }
 
 LineShape pairThenStone(const Match& m) {
-    if (m.point < m.last)
+    if (m.point < m.last) {
         return LineShape(m.overlines(-1) || m.overlines(5) ? PATTERN_NONE : PATTERN_SPREAD_THREE);
+    }
     if (!m.overlines(5)) return LineShape(PATTERN_SPREAD_THREE);
 
     // The stone beyond spoils the three, but pairs with the point: what counts is the room on its far side.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "board_ai/patterns/LineShape.h"
@@ -47,14 +48,21 @@ public:
     /// The cells of one side under a leading 1 that tells their number: below 64 for up to five cells.
     unsigned leftCode() const { return 1u << _nCentre | _nBits >> (_nCount - _nCentre); }
     unsigned rightCode() const {
-        const unsigned lead = 1u << (_nCount - _nCentre - 1);
-        return lead | (_nBits & (lead - 1));
+        const int cells = _nCount - _nCentre - 1;
+        return 1u << cells | (_nBits & _chk_val[cells]);
     }
 
     /// The shape as far as the line alone decides it. The board may still find a solid black three closed.
     KIVO::LineShape getPattern(KIVO::TDOLTYPE colour) const;
 
 private:
+    /// The mask of the last n cells of a read.
+    static constexpr std::array<unsigned, KIVO::BOARD_SIZE> _chk_val = [] {
+        std::array<unsigned, KIVO::BOARD_SIZE> masks{};
+        for (int n = 0; n < KIVO::BOARD_SIZE; ++n) masks[n] = (1u << n) - 1;
+        return masks;
+    }();
+
     unsigned _nBits = 1;
     int _nCount = 1;
     int _nCentre = 0;

@@ -110,6 +110,20 @@ std::vector<evaluate> countAllStretches() {
 
 }  // namespace
 
+POS evaluate::getStartPos(POS pos, TDIRTYPE dir) {
+    while (!pos.moved(dir, -1).isInvalid()) pos = pos.moved(dir, -1);
+    return pos;
+}
+
+int evaluate::getChkDolCount(TDOLTYPE colour, const kivoBoard& board, POS pos, POS step, int distance) {
+    const auto holds = [&](POS cell) {
+        return colour == DOL_EMPTY ? board.isVacant(cell) : board.getDol(cell) == colour;
+    };
+    int count = 0;
+    while (holds(pos + step * (distance + count))) ++count;
+    return count + 1;
+}
+
 evaluate evaluate::calcDol(TDOLTYPE colour, unsigned stones, int length) {
     return Group(colour, stones, length).count();
 }

@@ -25,6 +25,13 @@ public:
     static constexpr int getIdxKey(KIVO::POS pos, KIVO::TDIRTYPE dir) { return dir + 10 * getIdx(pos, dir); }
     static constexpr KIVO::TDIRTYPE getKeyDir(int key) { return static_cast<KIVO::TDIRTYPE>(key % 10); }
 
+    /// The cell at which the line through a point enters the board.
+    static KIVO::POS getStartPos(KIVO::POS pos, KIVO::TDIRTYPE dir);
+    /// One more than the number of cells in a row that hold a colour, or are vacant for `DOL_EMPTY`, from
+    /// `distance` steps beyond a point up to the edge at most.
+    static int getChkDolCount(KIVO::TDOLTYPE colour, const kivoBoard& board, KIVO::POS pos, KIVO::POS step,
+                              int distance = 1);
+
     /// Counts the line through a point as the cells are now, hypothetical stones included.
     static evaluate calcCount(KIVO::TDOLTYPE colour, const kivoBoard& board, KIVO::POS pos,
                               KIVO::TDIRTYPE dir);

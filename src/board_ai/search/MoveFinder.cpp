@@ -54,8 +54,9 @@ double MoveFinder::getQuizSeconds(int quizType) {
 
 double MoveFinder::getTimeLimit() const {
     if (gameType() == TGAME_QUIZ) return getQuizSeconds(PlayState::current()._nQuizType);
-    if (const int doublings = ThinkState::_nTimeOutIdx; doublings > 0)
+    if (const int doublings = ThinkState::_nTimeOutIdx; doublings > 0) {
         return _fLevelSeconds * (1 << doublings);
+    }
     return (_fLevelSeconds - REPLY_SECONDS) * (gameType() == TGAME_FREE_BOARD ? FREE_BOARD_TIME_FACTOR : 1);
 }
 

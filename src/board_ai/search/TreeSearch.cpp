@@ -112,8 +112,9 @@ bool TreeSearch::chooseFromBook(SSearchResult& result, const kivoNode& node) {
     PointList moves;
     std::vector<int> steps;
     const auto add = [&](const kivoFinishedPos& choice) {
-        if (moves.contains(choice.pos) || CandidatePicker::checkFlipDupCandidate(moves, choice.pos, book))
+        if (moves.contains(choice.pos) || CandidatePicker::checkFlipDupCandidate(moves, choice.pos, book)) {
             return;
+        }
         moves.push_back(choice.pos);
         steps.push_back(choice.steps);
     };

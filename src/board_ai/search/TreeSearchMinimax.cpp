@@ -85,8 +85,9 @@ PointList TreeSearch::takeMoves(PointList& untried, int depth) {
     if (untried.size() <= width) return std::exchange(untried, {});
     const bool drawsLots = levelIsExpert();
     PointList moves;
-    while (moves.size() < width)
+    while (moves.size() < width) {
         moves.push_back(untried.take(drawsLots ? engine::Random::below(untried.size()) : 0));
+    }
     return moves;
 }
 

@@ -30,12 +30,19 @@ kivoNode::kivoNode(kivoNode& parent, POS pos) : _pBoard(std::make_unique<kivoBoa
 }
 
 kivoNode::~kivoNode() {
-    const bool keepsBooks = levelIsExpert() && PlayState::current().MainTabIdx != PlayState::QUIZ_TAB_IDX;
-    // A node left over from a lower level has not read its row, and must not overwrite it.
-    if (keepsBooks && _book.wasLookedUp() && !_candidates.sorted.empty()) {
-        _book.saveWLDB(&_totals, _candidates.sorted, false);
-    }
+    if (_bDismissed) return;
+    if (keepsBooks()) saveBook();
     if (_pTable) _pTable->removeNodeFromHash(this);
+}
+
+bool kivoNode::keepsBooks() {
+    return levelIsExpert() && PlayState::current().MainTabIdx != PlayState::QUIZ_TAB_IDX;
+}
+
+// A node left over from a lower level has not read its row, and must not overwrite it.
+void kivoNode::saveBook() {
+    if (_book.wasLookedUp() && !_candidates.sorted.empty())
+        _book.saveWLDB(&_totals, _candidates.sorted, false);
 }
 
 void kivoNode::follow(const kivoBoard& board) {

@@ -95,6 +95,10 @@ public:
 private:
     friend class kivoNodeHashMgr;
 
+    /// Whether the level and the tab are those at which nodes save their records.
+    static bool keepsBooks();
+    void saveBook();
+
     void calcPrepareData();
     void follow(const kivoBoard& board);
 
@@ -109,6 +113,7 @@ private:
     PositionKey _key;
     PointList _moves;
     LineTotals _totals;
+    bool _bDismissed = false;  ///< The table has let go of all its nodes at once, and seen to their records.
     int _nFinishSteps = 0;
     SCandidates _candidates;
     boardDBData _book;

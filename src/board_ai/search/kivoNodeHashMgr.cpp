@@ -1,6 +1,7 @@
 #include "board_ai/search/kivoNodeHashMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board_ai/books/BookBatch.h"
 
@@ -62,13 +63,41 @@ kivoNode* kivoNodeHashMgr::findNode(const PositionKey& key) const {
 
 void kivoNodeHashMgr::clear() {
     const NodeTableLock lock;
+    Nodes nodes = takeAllNodes();
+    if (_deletion.valid()) _deletion.get();
+    deleteNodes(std::move(nodes), kivoNode::keepsBooks());
+}
+
+void kivoNodeHashMgr::clearInBackground() {
+    const NodeTableLock lock;
+    Nodes nodes = takeAllNodes();
+    if (nodes.empty()) return;
+
+    // Whether to save is decided here, since the next game is about to change the level.
+    auto deleteInTurn = [](std::future<void> earlier, Nodes taken, bool save) {
+        if (earlier.valid()) earlier.get();
+        deleteNodes(std::move(taken), save);
+    };
+    _deletion = std::async(std::launch::async, deleteInTurn, std::move(_deletion), std::move(nodes),
+                           kivoNode::keepsBooks());
+}
+
+kivoNodeHashMgr::Nodes kivoNodeHashMgr::takeAllNodes() {
     SearchSession::breakOff();
+    if (_nodes.empty()) return {};
+    Nodes nodes = std::exchange(_nodes, {});
+    setNodeBudget(_nBudget);
+    return nodes;
+}
+
+// Needs no lock: nothing else knows these nodes any more, and the books have their own.
+void kivoNodeHashMgr::deleteNodes(Nodes nodes, bool save) {
     const BookBatch batch;
-    for (const auto& [key, node] : _nodes) {
-        node->_pTable = nullptr;
+    for (const auto& [key, node] : nodes) {
+        if (save) node->saveBook();
+        node->_bDismissed = true;
         delete node;
     }
-    _nodes.clear();
 }
 
 void kivoNodeHashMgr::setNodeBudget(int nodes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 
 #include "_common/Singleton.h"
@@ -37,6 +38,9 @@ public:
 
     /// Deletes every node, which saves what they have proven.
     void clear();
+    /// The same for the main thread, which a full table would hold up for several frames: the table is empty
+    /// on return, and another thread saves and deletes the nodes. `clear` also waits for that one.
+    void clearInBackground();
 
     int size() const { return static_cast<int>(_nodes.size()); }
     /// How many nodes have ever been made.
@@ -50,6 +54,10 @@ public:
 
 private:
     friend class kivoNode;
+    using Nodes = std::unordered_map<PositionKey, kivoNode*, PositionKey::Hash>;
+
+    Nodes takeAllNodes();
+    static void deleteNodes(Nodes nodes, bool save);
 
     kivoNode* addNode(std::unique_ptr<kivoNode> node);
     void removeNodeFromHash(const kivoNode* node) { _nodes.erase(node->getKey()); }
@@ -57,7 +65,8 @@ private:
     bool isCrowded() const { return size() > _nBudget / 2; }
     bool freeLeaves(const kivoNode* keep, bool provenToo);
 
-    std::unordered_map<PositionKey, kivoNode*, PositionKey::Hash> _nodes;
+    Nodes _nodes;
+    std::future<void> _deletion;  ///< Of the nodes that `clearInBackground` took out last.
     std::int64_t _nCreated = 0;
     int _nBudget = 0;
 };

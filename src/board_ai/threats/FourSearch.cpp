@@ -140,8 +140,9 @@ int FourSearch::check43Finish(ThreatPosition& position, POS pos, PointList& line
     if (position.board().isTestPutDol(block, position.op())) {
         const SDolPattern& atBlock = position.opPattern(block);
         const int counterFours = atBlock.count(CLOSED_FOURS);
-        if (atBlock.isBlank() || atBlock.has({PATTERN_OPEN_FOUR, PATTERN_DOUBLE_FOUR}) || counterFours > 1)
+        if (atBlock.isBlank() || atBlock.has({PATTERN_OPEN_FOUR, PATTERN_DOUBLE_FOUR}) || counterFours > 1) {
             return 0;
+        }
 
         if (counterFours == 0) {
             if (position.isBlackToMove() && !threeSurvivesBlock(position, pos, block)) return 0;

@@ -44,8 +44,9 @@ void ThreatSurvey::collect4C3O() {
         }
     }
     const ScoreMap& scores = _position.scores(_colour);
-    for (ScoredPoint point : scores.band(SCORE_OPEN_THREE, SCORE_TOO_STRONG))
+    for (ScoredPoint point : scores.band(SCORE_OPEN_THREE, SCORE_TOO_STRONG)) {
         surveyThreats(point.pos(), findSpecials);
+    }
     if (!findSpecials) return;
     for (ScoredPoint point : scores.band(SCORE_TWO_SHAPES, SCORE_OPEN_THREE)) calcSpecial3O_5(point.pos());
     calcSpecial3O_4();
@@ -109,8 +110,10 @@ void ThreatSurvey::calcSpecial3O_2(POS three, TDIRTYPE threeDir) {
         if (dir == threeDir || !THREES.contains(patternAt(three).kind(dir))) continue;
         for (int offset : {-4, -3, -2, -1, 1, 2, 3, 4}) {
             const POS pos = three.moved(dir, offset);
-            if (!_board.isVacant(pos) || !CLOSED_THREES.contains(_board.calcSingle(_colour, pos, dir).kind()))
+            if (!_board.isVacant(pos) ||
+                !CLOSED_THREES.contains(_board.calcSingle(_colour, pos, dir).kind())) {
                 continue;
+            }
             const LineShape four = _board.calcPair(_colour, three, dir, pos);
             if (!CLOSED_FOURS.contains(four.kind())) continue;
 

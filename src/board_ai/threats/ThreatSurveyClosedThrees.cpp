@@ -11,8 +11,9 @@ void ThreatSurvey::calcSpecial3O_5(POS pos) {
 
     std::vector<ClosedThree> threes;
     for (TDIRTYPE dir : DIRECTIONS) {
-        if (CLOSED_THREES.contains(pattern.kind(dir)))
+        if (CLOSED_THREES.contains(pattern.kind(dir))) {
             threes.push_back({dir, _board.get4CAttackPosList(pos, _colour, dir)});
+        }
     }
     if (count == 1) return extendClosedThree(pos, threes.front());
     if (count == 3 && joinThreeClosedThrees(pos, threes)) return;

@@ -125,8 +125,9 @@ bool ThreeSearch::checkLoseInOp3O(ThreatPosition& position, int depth, const Spe
             const bool isFour = CLOSED_FOURS.contains(pattern.kind(dir));
             if (isFour && !counterFourFails(position, depth, threat, {pos, dir})) return false;
         }
-        if (isSlow(threat) && pattern.has(OPEN_THREES) && !counterThreeFails(position, threat, pos))
+        if (isSlow(threat) && pattern.has(OPEN_THREES) && !counterThreeFails(position, threat, pos)) {
             return false;
+        }
     }
     return true;
 }

@@ -55,7 +55,7 @@ void badukBoard::reset() {
     clearDols(false);
     showCursor(CENTER_POS, true);
     hideAICursor();
-    kivoNodeHashMgr::getInstance()->clear();
+    kivoNodeHashMgr::getInstance()->clearInBackground();
     _bCursorMoved = false;
     showWinLosePos(false);
     kivoMiniMaxAI::_fScoreBalance = randomScoreBalance();

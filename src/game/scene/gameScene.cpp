@@ -111,7 +111,7 @@ bool gameScene::takeBannerHidden() {
 void gameScene::resetGameState() const {
     // The game that this one replaces lives until the next frame, and its replies must not reach this one.
     if (gameArea::_this) gameArea::_this->stopAiThink();
-    kivoNodeHashMgr::getInstance()->clear();
+    kivoNodeHashMgr::getInstance()->clearInBackground();
 
     GameManager& manager = gameManager();
     manager._bAiThinking = false;

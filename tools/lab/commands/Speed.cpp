@@ -111,6 +111,22 @@ void measureBreaks(std::ostream& out) {
     out << "thinkingBreak: " << slowest * 1000 << " ms at most" << std::endl;
 }
 
+void measureClearing(std::ostream& out) {
+    const BookFolder books;
+    Player player(books.path());
+    player.setLevel(kTopLevel);
+    player.ask(middleGames().front());
+
+    kivoNodeHashMgr& table = *kivoNodeHashMgr::getInstance();
+    const int nodes = table.size();
+    const double start = engine::Clock::now();
+    table.clearInBackground();
+    const double returned = engine::Clock::now();
+    table.clear();
+    out << "clearing " << nodes << " nodes: the caller waits " << (returned - start) * 1000 << " ms of "
+        << (engine::Clock::now() - start) * 1000 << std::endl;
+}
+
 // Level 6 on both sides with one table, as when the game also thinks during the player's turn.
 void measureGame(std::ostream& out) {
     const BookFolder books;
@@ -141,10 +157,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"moves", measureMoves, true},
-    {"nodes", measureNodes, true},
-    {"breaks", measureBreaks, true},
-    {"game", measureGame, false},
+    {"moves", measureMoves, true},    {"nodes", measureNodes, true}, {"breaks", measureBreaks, true},
+    {"clear", measureClearing, true}, {"game", measureGame, false},
 };
 
 }  // namespace
