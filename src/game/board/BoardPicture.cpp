@@ -16,14 +16,14 @@ using engine::Sprite;
 
 namespace {
 
-constexpr float FRAME_WIDTH = 920;
-constexpr float WOOD_SCALE = 3;
-constexpr float LINE_WIDTH = 2;
-constexpr engine::Color LINE_COLOR = engine::kBlack.withAlpha(102);
-constexpr float DOT_RADIUS = 5;
-constexpr engine::Color DOT_COLOR = engine::kBlack.withAlpha(204);
-constexpr std::array<POS, 5> DOTS{{CENTER_POS, {3, 3}, {11, 11}, {3, 11}, {11, 3}}};
-constexpr int LAST_LINE = BOARD_SIZE - 1;
+constexpr float kFrameWidth = 920;
+constexpr float kWoodScale = 3;
+constexpr float kLineWidth = 2;
+constexpr engine::Color kLineColor = engine::kBlack.withAlpha(102);
+constexpr float kDotRadius = 5;
+constexpr engine::Color kDotColor = engine::kBlack.withAlpha(204);
+constexpr std::array<POS, 5> kDots{{CENTER_POS, {3, 3}, {11, 11}, {3, 11}, {11, 3}}};
+constexpr int kLastLine = BOARD_SIZE - 1;
 
 /// Shows a marker, which is made on first use, on a point of the board.
 void showMarker(engine::Node& board, engine::Node*& marker, POS pos, const char* frame,
@@ -52,9 +52,9 @@ void BoardPicture::initPicture(const std::string& record, bool inPlay) {
     _bInPlay = inPlay;
     setSize({BOARD_WIDTH, BOARD_WIDTH});
     setAnchor(engine::anchor::kCenter);
-    place(makeDarkBar({FRAME_WIDTH, FRAME_WIDTH}),
+    place(makeDarkBar({kFrameWidth, kFrameWidth}),
           {.at = center(), .z = Z_FRAME, .anchor = engine::anchor::kCenter});
-    place(Sprite::create("board_300_7"), {.at = center(), .scale = WOOD_SCALE});
+    place(Sprite::create("board_300_7"), {.at = center(), .scale = kWoodScale});
     drawGrid();
     drawCoordinates();
     _pStones = add(engine::make<StoneLayer>(), Z_STONE);
@@ -68,10 +68,10 @@ void BoardPicture::initPicture(const std::string& record, bool inPlay) {
 void BoardPicture::drawGrid() {
     engine::Shapes* grid = add(engine::Shapes::create());
     for (int line = 0; line < BOARD_SIZE; ++line) {
-        grid->addLine(getPtPosFromPos({0, line}), getPtPosFromPos({LAST_LINE, line}), LINE_WIDTH, LINE_COLOR);
-        grid->addLine(getPtPosFromPos({line, 0}), getPtPosFromPos({line, LAST_LINE}), LINE_WIDTH, LINE_COLOR);
+        grid->addLine(getPtPosFromPos({0, line}), getPtPosFromPos({kLastLine, line}), kLineWidth, kLineColor);
+        grid->addLine(getPtPosFromPos({line, 0}), getPtPosFromPos({line, kLastLine}), kLineWidth, kLineColor);
     }
-    for (POS dot : DOTS) grid->addDot(getPtPosFromPos(dot), DOT_RADIUS, DOT_COLOR);
+    for (POS dot : kDots) grid->addDot(getPtPosFromPos(dot), kDotRadius, kDotColor);
 }
 
 void BoardPicture::drawCoordinates() {

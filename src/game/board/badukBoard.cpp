@@ -14,8 +14,8 @@ using namespace KIVO;
 
 namespace {
 
-constexpr const char* FIRST_PUT_TIMER = "FIRST_PUT";
-constexpr double FIRST_PUT_DELAY = 1.0;
+constexpr const char* kFirstPutTimer = "FIRST_PUT";
+constexpr double kFirstPutDelay = 1.0;
 
 /// Up to a tenth more or less than usual, so that the computer does not play the same game twice.
 double randomScoreBalance() {
@@ -65,8 +65,7 @@ void badukBoard::game() {
     reset();
     if (gameManager()._nGameType != TGAME_AI || !isComputerToMove()) return;
     // Never stopped by name, since by then the name may be the next game's.
-    zumbraTimer::startTimer(FIRST_PUT_TIMER, FIRST_PUT_DELAY, false,
-                            _pending.guard([this] { putFirstDol(); }));
+    zumbraTimer::startTimer(kFirstPutTimer, kFirstPutDelay, false, _pending.guard([this] { putFirstDol(); }));
 }
 
 void badukBoard::putFirstDol() {

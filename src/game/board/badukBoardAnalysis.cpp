@@ -12,8 +12,8 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr engine::Color ATTACK_COLOR{255, 0, 0};
-constexpr engine::Color QUIET_COLOR{0, 255, 0};
+constexpr engine::Color kAttackColor{255, 0, 0};
+constexpr engine::Color kQuietColor{0, 255, 0};
 
 void removeMarks(std::vector<engine::Node*>& marks) {
     for (engine::Node* mark : std::exchange(marks, {})) mark->removeFromParent();
@@ -91,7 +91,7 @@ void badukBoard::showCandidatePos(bool show) {
     if (!node) return;
     for (POS pos : node->getSortedCandidates()) {
         const int attackIdx = node->getAttackIdx(pos);
-        const engine::Color color = attackIdx < 0 ? QUIET_COLOR : ATTACK_COLOR;
+        const engine::Color color = attackIdx < 0 ? kQuietColor : kAttackColor;
         Node* mark =
             addMark("stone_white", pos, {.z = Z_CANDIDATE, .scale = 0.5, .color = color, .opacity = 64});
         if (attackIdx >= 0)

@@ -13,8 +13,8 @@ using namespace KIVO;
 namespace {
 
 /// How often the computer thinks again about my position while it waits for my move.
-constexpr int MAX_PONDER_RETRIES = 2;
-constexpr int REPORTED_LEVEL = AI_LEVEL_COUNT - 1;
+constexpr int kMaxPonderRetries = 2;
+constexpr int kReportedLevel = AI_LEVEL_COUNT - 1;
 
 bool setFinishInfo(int steps, TDOLTYPE colour = DOL_INVALID, int depth = -1) {
     return gameScene::_this && gameScene::_this->setFinishInfo(steps, colour, depth);
@@ -90,7 +90,7 @@ void badukBoard::onMatchReply(const SReply& reply) {
     if (isComputerToMove()) {
         putComputerDol(reply.pos);
         startThinkingNext();
-    } else if (reply.colour == gameManager()._nMyDolType && _nRetryCnt < MAX_PONDER_RETRIES) {
+    } else if (reply.colour == gameManager()._nMyDolType && _nRetryCnt < kMaxPonderRetries) {
         ++_nRetryCnt;
         RetryThink();
     }
@@ -100,7 +100,7 @@ void badukBoard::onMatchReply(const SReply& reply) {
 // slip.
 void badukBoard::reportLostWin(const SReply& reply) {
     GameManager& manager = gameManager();
-    if (manager._nGameAiLevel != REPORTED_LEVEL || manager._nMyDolType != DOL_WHITE || !isComputerToMove())
+    if (manager._nGameAiLevel != kReportedLevel || manager._nMyDolType != DOL_WHITE || !isComputerToMove())
         return;
     if (manager._nGiboReportState == GameManager::REPORT_NONE && reply.steps > 0) {
         manager._nGiboReportState = GameManager::REPORT_WIN_SEEN;

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr engine::Size FRAME_THICKNESS{8, 8};
-constexpr float STENCIL_THRESHOLD = 0.05f;
-constexpr float BOARD_SCALE = 0.4f;
+constexpr engine::Size kFrameThickness{8, 8};
+constexpr float kStencilThreshold = 0.05f;
+constexpr float kBoardScale = 0.4f;
 
 }  // namespace
 
@@ -22,9 +22,9 @@ bool clippingBoard::init(engine::Size size, const std::string& record) {
     setSize(size);
     setColor(engine::kBlack);
 
-    auto* window = engine::Mask::create(makeRoundBox(size - FRAME_THICKNESS), STENCIL_THRESHOLD);
+    auto* window = engine::Mask::create(makeRoundBox(size - kFrameThickness), kStencilThreshold);
     add(window, center(), zorder::kFace);
-    _pBoard = window->place(badukBoard::create(record), {.scale = BOARD_SCALE});
+    _pBoard = window->place(badukBoard::create(record), {.scale = kBoardScale});
     _pBoard->hideCursor();
     _pBoard->hideLastPoint();
     return true;

@@ -15,11 +15,11 @@ using engine::Point;
 namespace {
 
 /// The board with as much of its frame as is kept in view.
-constexpr float FITTED_WIDTH = 908;
+constexpr float kFittedWidth = 908;
 /// A touch that ends this far from where it began was a drag.
-constexpr float DRAG_DISTANCE = 15;
-constexpr float AUTO_SCROLL_MARGIN = 200;
-constexpr float AUTO_SCROLL_SECONDS = 0.2f;
+constexpr float kDragDistance = 15;
+constexpr float kAutoScrollMargin = 200;
+constexpr float kAutoScrollSeconds = 0.2f;
 
 /// Along one axis: the nearest offset that shows nothing beyond the board, or centres a board that fits.
 float keepBoardInView(float offset, float viewLength, float boardLength, float zoom) {
@@ -30,8 +30,8 @@ float keepBoardInView(float offset, float viewLength, float boardLength, float z
 
 /// Along one axis: the move that takes a place out of the view's margins.
 float wayOutOfMargin(float place, float viewLength) {
-    if (place > viewLength - AUTO_SCROLL_MARGIN) return viewLength - AUTO_SCROLL_MARGIN - place;
-    return std::max(AUTO_SCROLL_MARGIN - place, 0.0f);
+    if (place > viewLength - kAutoScrollMargin) return viewLength - kAutoScrollMargin - place;
+    return std::max(kAutoScrollMargin - place, 0.0f);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ bool gameArea::init(const std::string& record) {
     const GameManager& manager = gameManager();
     _fSavedZoom = manager.BoardScale;
     setSize(gameScene::getPlayArea().size() - engine::Size(0, 2 * kBarHeight));
-    const float fit = std::min(width(), height()) / FITTED_WIDTH;
+    const float fit = std::min(width(), height()) / kFittedWidth;
     _pBoard = content()->place(badukBoard::create(record, this),
                                {.at = center(), .z = zorder::kFace, .scale = fit});
 
@@ -150,7 +150,7 @@ void gameArea::autoScroll(POS pos) {
     if (zoom() == 1) return;
     const Point place = toLocal(_pBoard->toWorld(badukBoard::getPtPosFromPos(pos)));
     const Point way(wayOutOfMargin(place.x, width()), wayOutOfMargin(place.y, height()));
-    scrollTo(offset() + way, AUTO_SCROLL_SECONDS, false);
+    scrollTo(offset() + way, kAutoScrollSeconds, false);
 }
 
 bool gameArea::onTouchBegan(const engine::Touch& touch) {
@@ -164,7 +164,7 @@ bool gameArea::onTouchBegan(const engine::Touch& touch) {
 
 void gameArea::onTouchEnded(const engine::Touch& touch) {
     const std::optional<Point> began = std::exchange(_ptTouchBegan, std::nullopt);
-    if (began && began->distanceTo(touch.position) < DRAG_DISTANCE && isTouchEnabled()) {
+    if (began && began->distanceTo(touch.position) < kDragDistance && isTouchEnabled()) {
         onTap(badukBoard::getPosFromPtPos(_pBoard->toLocal(*began)));
     }
     ZoomView::onTouchEnded(touch);
@@ -187,7 +187,7 @@ void gameArea::putVariationDol() {
 
 void gameArea::scrollViewDidScroll(engine::ScrollView*) {
     // Setting the offset calls back here, and then finds nothing left to change.
-    const float boardLength = FITTED_WIDTH * _pBoard->scale().x;
+    const float boardLength = kFittedWidth * _pBoard->scale().x;
     setOffset(zoom() == 1 ? Point()
                           : Point(keepBoardInView(offset().x, width(), boardLength, zoom()),
                                   keepBoardInView(offset().y, height(), boardLength, zoom())));

@@ -9,12 +9,12 @@ using engine::Sprite;
 
 namespace {
 
-constexpr float SLIDER_HEIGHT = 100;
+constexpr float kSliderHeight = 100;
 /// From either end of the slider to where the dot stops, and to where the line begins.
-constexpr float DOT_INSET = 50;
-constexpr float LINE_INSET = 90;
-constexpr float TRACK_WIDTH = 4;
-constexpr double ZOOM_RANGE = GameManager::MAX_BOARD_SCALE - GameManager::MIN_BOARD_SCALE;
+constexpr float kDotInset = 50;
+constexpr float kLineInset = 90;
+constexpr float kTrackWidth = 4;
+constexpr double kZoomRange = GameManager::MAX_BOARD_SCALE - GameManager::MIN_BOARD_SCALE;
 
 }  // namespace
 
@@ -28,14 +28,14 @@ scaleControl::~scaleControl() {
 }
 
 bool scaleControl::init() {
-    setSize({gameManager()._sVisibleSize.width, SLIDER_HEIGHT});
+    setSize({gameManager()._sVisibleSize.width, kSliderHeight});
     setTouchEnabled(true);
     add(makeDarkBar(size()), zorder::kFace);
-    place(engine::ColorBox::create({width() - 2 * LINE_INSET, TRACK_WIDTH}, engine::kWhite),
+    place(engine::ColorBox::create({width() - 2 * kLineInset, kTrackWidth}, engine::kWhite),
           {.at = center(), .z = zorder::kFace, .anchor = engine::anchor::kCenter});
-    place(Sprite::create("icon_minus"), {.at = {DOT_INSET, center().y}, .z = zorder::kFace, .scale = 0.8});
+    place(Sprite::create("icon_minus"), {.at = {kDotInset, center().y}, .z = zorder::kFace, .scale = 0.8});
     place(Sprite::create("icon_plus"),
-          {.at = {width() - DOT_INSET, center().y}, .z = zorder::kFace, .scale = 0.8});
+          {.at = {width() - kDotInset, center().y}, .z = zorder::kFace, .scale = 0.8});
     _pDot =
         place(Sprite::create("circle_100"), {.z = zorder::kContent, .scale = 0.3, .color = {255, 255, 0}});
     repositionDot();
@@ -53,8 +53,8 @@ bool scaleControl::onTouchBegan(const engine::Touch& touch) {
 }
 
 void scaleControl::onTouchMoved(const engine::Touch& touch) {
-    const double share = (toLocal(touch.position).x - DOT_INSET) / (width() - 2 * DOT_INSET);
-    const double zoom = GameManager::MIN_BOARD_SCALE + ZOOM_RANGE * std::clamp(share, 0.0, 1.0);
+    const double share = (toLocal(touch.position).x - kDotInset) / (width() - 2 * kDotInset);
+    const double zoom = GameManager::MIN_BOARD_SCALE + kZoomRange * std::clamp(share, 0.0, 1.0);
     gameManager().BoardScale = zoom;
     _bChanged = true;
     repositionDot();
@@ -62,6 +62,6 @@ void scaleControl::onTouchMoved(const engine::Touch& touch) {
 }
 
 void scaleControl::repositionDot() {
-    const double share = (gameManager().BoardScale - GameManager::MIN_BOARD_SCALE) / ZOOM_RANGE;
-    _pDot->setPosition({DOT_INSET + (width() - 2 * DOT_INSET) * share, center().y});
+    const double share = (gameManager().BoardScale - GameManager::MIN_BOARD_SCALE) / kZoomRange;
+    _pDot->setPosition({kDotInset + (width() - 2 * kDotInset) * share, center().y});
 }

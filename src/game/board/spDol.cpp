@@ -15,22 +15,22 @@ struct SDolLook {
     engine::Color tint = engine::kWhite;
 };
 
-constexpr SDolLook BLACK_STONE{"stone_black", 0.74f};
-constexpr SDolLook WHITE_STONE{"stone_white", BLACK_STONE.scale};
-constexpr SDolLook FORBIDDEN_MARK{"stone_x", 0.592f};
-constexpr SDolLook BLACK_HINT{"stone_o", 0.37f, palette::kInk};
-constexpr SDolLook WHITE_HINT{"stone_o", BLACK_HINT.scale, palette::kSoftWhite};
+constexpr SDolLook kBlackStone{"stone_black", 0.74f};
+constexpr SDolLook kWhiteStone{"stone_white", kBlackStone.scale};
+constexpr SDolLook kForbiddenMark{"stone_x", 0.592f};
+constexpr SDolLook kBlackHint{"stone_o", 0.37f, palette::kInk};
+constexpr SDolLook kWhiteHint{"stone_o", kBlackHint.scale, palette::kSoftWhite};
 
-constexpr engine::Color LAST_NUMBER_COLOR{240, 20, 20};
-constexpr engine::Point NUMBER_OFFSET{0, -10};
+constexpr engine::Color kLastNumberColor{240, 20, 20};
+constexpr engine::Point kNumberOffset{0, -10};
 
 std::optional<SDolLook> lookOf(TDOLTYPE type) {
-    if (isBlackX(type)) return FORBIDDEN_MARK;
+    if (isBlackX(type)) return kForbiddenMark;
     switch (type) {
-        case DOL_BLACK: return BLACK_STONE;
-        case DOL_WHITE: return WHITE_STONE;
-        case DOL_BLACK_HINT: return BLACK_HINT;
-        case DOL_WHITE_HINT: return WHITE_HINT;
+        case DOL_BLACK: return kBlackStone;
+        case DOL_WHITE: return kWhiteStone;
+        case DOL_BLACK_HINT: return kBlackHint;
+        case DOL_WHITE_HINT: return kWhiteHint;
         default: return std::nullopt;
     }
 }
@@ -46,8 +46,8 @@ spDol* spDol::create(TDOLTYPE type) {
 }
 
 bool spDol::init(TDOLTYPE type) {
-    setFrame(BLACK_STONE.frame);
-    setScale(BLACK_STONE.scale);
+    setFrame(kBlackStone.frame);
+    setScale(kBlackStone.scale);
     change(type);
     return true;
 }
@@ -92,9 +92,9 @@ void spDol::refreshNumber() {
         if (_pNumber) std::exchange(_pNumber, nullptr)->removeFromParent();
         return;
     }
-    if (!_pNumber) _pNumber = add(makeDigits(kRimmedDigits), center() + NUMBER_OFFSET, zorder::kContent);
+    if (!_pNumber) _pNumber = add(makeDigits(kRimmedDigits), center() + kNumberOffset, zorder::kContent);
     const engine::Color plain = _nType == DOL_WHITE ? palette::kInk : palette::kLightText;
     _pNumber->setText(std::to_string(_nNumber));
-    _pNumber->setColor(_bSpecialNum ? LAST_NUMBER_COLOR : plain);
+    _pNumber->setColor(_bSpecialNum ? kLastNumberColor : plain);
     _pNumber->setScale(numberScale(_nNumber));
 }

@@ -24,7 +24,7 @@ namespace anchor = engine::anchor;
 namespace {
 
 /// How far below the top of the play area the forced-win notice stands.
-constexpr float FINISH_LABEL_DROP = 210;
+constexpr float kFinishLabelDrop = 210;
 
 struct SPanelKinds {
     panelUser::TPANEL_TYPE bottom;
@@ -32,7 +32,7 @@ struct SPanelKinds {
 };
 
 /// By `TGAME_TYPE`.
-constexpr std::array<SPanelKinds, TGAME_QUIZ + 1> PANEL_KINDS{{
+constexpr std::array<SPanelKinds, TGAME_QUIZ + 1> kPanelKinds{{
     {panelUser::PANEL_MY_PLAYER, panelUser::PANEL_AI_OPPONENT},
     {panelUser::PANEL_MY_PLAYER, panelUser::PANEL_ONLINE_OPPONENT},
     {panelUser::PANEL_REPLAY_CONTROL, panelUser::PANEL_RECORD_TITLE},
@@ -145,7 +145,7 @@ void gameScene::addBoardArea() {
 
 void gameScene::addPanels() {
     const engine::Rect area = getPlayArea();
-    const SPanelKinds kinds = PANEL_KINDS[_nGameType];
+    const SPanelKinds kinds = kPanelKinds[_nGameType];
     _pBottomPanel = place(panelUser::create(kinds.bottom, false),
                           {.at = area.origin(), .z = Z_PANEL, .anchor = anchor::kBottomLeft});
     _pTopPanel = place(panelUser::create(kinds.top, true),
@@ -157,7 +157,7 @@ void gameScene::addNotices() {
     _pMessage = add(messageLayer::create(), Z_OVERLAY);
     _pFinishLabel = place(
         makeLabel("", {.size = 40}),
-        {.at = {area.center().x, area.top() - FINISH_LABEL_DROP}, .z = Z_FINISH_LABEL, .visible = false});
+        {.at = {area.center().x, area.top() - kFinishLabelDrop}, .z = Z_FINISH_LABEL, .visible = false});
 }
 
 void gameScene::introduceGame() {

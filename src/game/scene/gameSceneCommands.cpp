@@ -15,9 +15,9 @@ using namespace GAMERESULT;
 
 namespace {
 
-constexpr double DRAW_MESSAGE_SECONDS = 2;
+constexpr double kDrawMessageSeconds = 2;
 /// What `GameManager::requestRematch` answers while the other side has yet to agree.
-constexpr int FIRST_REMATCH_REQUEST = 1;
+constexpr int kFirstRematchRequest = 1;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void gameScene::requestDraw() {
     _nDrawOfferThreshold = _pArea->getDolCnt() + DRAW_OFFER_INTERVAL;
     if (_nGameType != TGAME_ONLINE) return;
     _bDrawOffered = true;
-    showMessage("MSG_REQ_DRAW", DRAW_MESSAGE_SECONDS);
+    showMessage("MSG_REQ_DRAW", kDrawMessageSeconds);
     gameCenterMpSvr::getInstance()->sendPacketCmd(PACKET_DRAW_REQUEST);
 }
 
@@ -93,7 +93,7 @@ void gameScene::receivePacketCmd(int command) {
 
 void gameScene::onOpponentRematch() {
     if (std::exchange(_bOpAskedRematch, true)) return;
-    if (gameManager().requestRematch() == FIRST_REMATCH_REQUEST) notify("MSG_OP_REQ_REMATCH");
+    if (gameManager().requestRematch() == kFirstRematchRequest) notify("MSG_OP_REQ_REMATCH");
 }
 
 void gameScene::onOpponentConcedes(const char* messageKey) {
@@ -113,7 +113,7 @@ void gameScene::onDrawAnswer(bool accepted) {
     if (accepted) {
         endAsDraw();
     } else {
-        notify("MSG_OP_REJECT_DRAW", DRAW_MESSAGE_SECONDS);
+        notify("MSG_OP_REJECT_DRAW", kDrawMessageSeconds);
     }
 }
 

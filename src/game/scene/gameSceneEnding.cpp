@@ -21,18 +21,18 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr float ZOOM_OUT_SECONDS = 0.2f;
-constexpr int RATING_LABEL_TAG = 99999;
-constexpr engine::Point RATING_LABEL_OFFSET{0, -70};
-constexpr engine::Color RATING_LOSS_COLOR{253, 74, 56};
-constexpr float RATING_RIM_WIDTH = 6;
-constexpr engine::Size PLATE_PADDING{80, 16};
+constexpr float kZoomOutSeconds = 0.2f;
+constexpr int kRatingLabelTag = 99999;
+constexpr engine::Point kRatingLabelOffset{0, -70};
+constexpr engine::Color kRatingLossColor{253, 74, 56};
+constexpr float kRatingRimWidth = 6;
+constexpr engine::Size kPlatePadding{80, 16};
 /// The plus sign stands outside the coin's box, to the left.
-constexpr engine::Point PLATE_OFFSET{-20, 0};
-constexpr int PLATE_OPACITY = 220;
-constexpr int TENTHS_PER_POINT = 10;
-constexpr int MIN_REWARD = 1;
-constexpr int MAX_REWARD = 50;
+constexpr engine::Point kPlateOffset{-20, 0};
+constexpr int kPlateOpacity = 220;
+constexpr int kTenthsPerPoint = 10;
+constexpr int kMinReward = 1;
+constexpr int kMaxReward = 50;
 
 TRESULT opponentsResult(TRESULT mine) {
     return mine == TRESULT_WIN ? TRESULT_LOSE : mine == TRESULT_LOSE ? TRESULT_WIN : mine;
@@ -43,11 +43,11 @@ TSOUND_ID soundOf(TRESULT result) {
 }
 
 LabelEx* makeRatingLabel(int change) {
-    const std::string amount = StrUtil::format(" %+.1f", static_cast<double>(change) / TENTHS_PER_POINT);
+    const std::string amount = StrUtil::format(" %+.1f", static_cast<double>(change) / kTenthsPerPoint);
     LabelEx* label =
         makeLabel(localized("Rating") + amount,
-                  {.size = 36, .color = change > 0 ? palette::kGreen : RATING_LOSS_COLOR, .shadow = {1, -1}});
-    label->setOutline(palette::kDark, RATING_RIM_WIDTH);
+                  {.size = 36, .color = change > 0 ? palette::kGreen : kRatingLossColor, .shadow = {1, -1}});
+    label->setOutline(palette::kDark, kRatingRimWidth);
     return label;
 }
 
@@ -55,8 +55,8 @@ LabelEx* makeRatingLabel(int change) {
 spCoin* makeRewardCoin(int reward) {
     spCoin* coin = spCoin::create(reward);
     coin->addPlus();
-    coin->place(makeRoundBox(coin->size() + PLATE_PADDING, palette::kDark),
-                {.at = coin->center() + PLATE_OFFSET, .z = -1, .opacity = PLATE_OPACITY});
+    coin->place(makeRoundBox(coin->size() + kPlatePadding, palette::kDark),
+                {.at = coin->center() + kPlateOffset, .z = -1, .opacity = kPlateOpacity});
     return coin;
 }
 
@@ -89,7 +89,7 @@ void gameScene::gameOverWithMyResult(TRESULT result) {
     _pArea->stopAiThink();
     _pArea->showOrderNum(true);
     _pArea->showBlackX(true);
-    _pArea->setZoomScaleInDuration(GameManager::MIN_BOARD_SCALE, ZOOM_OUT_SECONDS);
+    _pArea->setZoomScaleInDuration(GameManager::MIN_BOARD_SCALE, kZoomOutSeconds);
 
     // The record keeps the ratings from before the panels change them.
     if (result != TRESULT_CANCEL && isMatch()) storeRecord();
@@ -125,7 +125,7 @@ void gameScene::showResultAnimation(TRESULT result) {
     const engine::Point middle = getPlayArea().center();
     add(spGameFinishAni::create(result), middle, zorder::kFront)->startAnimation();
     if (const int change = _pBottomPanel->getRatingChange(); change != 0) {
-        add(makeRatingLabel(change), middle + RATING_LABEL_OFFSET, zorder::kFront)->setTag(RATING_LABEL_TAG);
+        add(makeRatingLabel(change), middle + kRatingLabelOffset, zorder::kFront)->setTag(kRatingLabelTag);
     }
 }
 
@@ -134,13 +134,12 @@ void gameScene::resultAnimationFinished() {
     _pBottomPanel->showResultSp(TRESULT_NONE);
     _pTopPanel->showResultSp(TRESULT_NONE);
     showResultButton();
-    if (Node* label = childWithTag(RATING_LABEL_TAG)) floatAway(label);
+    if (Node* label = childWithTag(kRatingLabelTag)) floatAway(label);
     if (_nMyResult != TRESULT_CANCEL) awardPoints();
 }
 
 void gameScene::awardPoints() {
-    const int reward =
-        std::clamp(_pBottomPanel->getRatingChange() / TENTHS_PER_POINT, MIN_REWARD, MAX_REWARD);
+    const int reward = std::clamp(_pBottomPanel->getRatingChange() / kTenthsPerPoint, kMinReward, kMaxReward);
     gameManager().itemPoint += reward;
     gameManager().saveAllData();
 

@@ -19,11 +19,11 @@ using namespace KIVO;
 namespace {
 
 /// The longest forced wins, in plies, of which I am told: I am warned sooner than I am helped.
-constexpr int MY_WIN_NOTICE_STEPS = 3;
-constexpr int COMPUTER_WIN_NOTICE_STEPS = 7;
-constexpr float NOTICE_RIM_WIDTH = 4;
+constexpr int kMyWinNoticeSteps = 3;
+constexpr int kComputerWinNoticeSteps = 7;
+constexpr float kNoticeRimWidth = 4;
 /// The computer moves, and I make five whatever it did.
-constexpr int QUIZ_SOLVED_STEPS = 2;
+constexpr int kQuizSolvedSteps = 2;
 
 }  // namespace
 
@@ -94,7 +94,7 @@ bool gameScene::setFinishInfo(int steps, int colour, int depth) {
 }
 
 bool gameScene::showForcedWin(int steps, int colour) {
-    const int limit = colour == gameManager()._nMyDolType ? MY_WIN_NOTICE_STEPS : COMPUTER_WIN_NOTICE_STEPS;
+    const int limit = colour == gameManager()._nMyDolType ? kMyWinNoticeSteps : kComputerWinNoticeSteps;
     const bool shown = steps >= 1 && steps <= limit;
     _pFinishLabel->setVisible(shown);
     if (!shown) return false;
@@ -104,7 +104,7 @@ bool gameScene::showForcedWin(int steps, int colour) {
                                            moveCountText(steps).c_str()));
     _pFinishLabel->setColor(black ? engine::kBlack : engine::kWhite);
     // It may lie over stones of its own colour.
-    _pFinishLabel->setOutline(black ? palette::kGold : palette::kDark, NOTICE_RIM_WIDTH);
+    _pFinishLabel->setOutline(black ? palette::kGold : palette::kDark, kNoticeRimWidth);
     shrinkToWidth(_pFinishLabel, width());
     return true;
 }
@@ -124,9 +124,9 @@ bool gameScene::judgeQuiz(int steps) {
     if (isLoseSteps(steps)) {
         const int stepsLeft = manager._sQuizData.step + manager._nPresetDolCnt - _pArea->getDolCnt();
         if (stepsLeft < steps) manager._nQuizOverStep = steps - stepsLeft;
-        if (steps > QUIZ_SOLVED_STEPS) return false;
+        if (steps > kQuizSolvedSteps) return false;
     }
-    endQuiz(steps == QUIZ_SOLVED_STEPS);
+    endQuiz(steps == kQuizSolvedSteps);
     return true;
 }
 

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr int NO_BRANCH = -1;
+constexpr int kNoBranch = -1;
 
 }  // namespace
 
 int gameScene::initGiboView() {
     gameManager()._vecViewGibo = getBoard().getMoves();
-    gameManager()._nBranchDolCnt = NO_BRANCH;
+    gameManager()._nBranchDolCnt = kNoBranch;
     _pArea->hideCursor();
     return _pArea->getDolCnt();
 }
@@ -28,13 +28,13 @@ int gameScene::undo() {
     _pArea->undo(1);
     _pArea->hideCursor();
     int& branch = gameManager()._nBranchDolCnt;
-    if (_pArea->getDolCnt() < branch) branch = NO_BRANCH;
+    if (_pArea->getDolCnt() < branch) branch = kNoBranch;
     return _pArea->getDolCnt();
 }
 
 int gameScene::play() {
     const int branch = gameManager()._nBranchDolCnt;
-    return showListedMoves(branch == NO_BRANCH ? _pArea->getDolCnt() + 1 : branch - 1);
+    return showListedMoves(branch == kNoBranch ? _pArea->getDolCnt() + 1 : branch - 1);
 }
 
 int gameScene::playAll() {
@@ -42,7 +42,7 @@ int gameScene::playAll() {
 }
 
 int gameScene::showListedMoves(int count) {
-    gameManager()._nBranchDolCnt = NO_BRANCH;
+    gameManager()._nBranchDolCnt = kNoBranch;
     _pArea->resetGibo(gameManager()._vecViewGibo, count);
     return _pArea->getDolCnt();
 }

@@ -12,10 +12,10 @@
 namespace {
 
 /// Small enough to stand in the title bar below the title, and so to cover no point of the board.
-constexpr float BUTTON_SCALE = 0.34f;
-constexpr float BUTTON_DROP = 126;
-constexpr int TIME_OUT_SCALE_COUNT = 6;
-constexpr float TIME_OUT_LABEL_SECONDS = 2;
+constexpr float kButtonScale = 0.34f;
+constexpr float kButtonDrop = 126;
+constexpr int kTimeOutScaleCount = 6;
+constexpr float kTimeOutLabelSeconds = 2;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void gameScene::makeTestButton() {
     const engine::Rect area = getPlayArea();
     const auto addButton = [&](const char* frame, float x, std::function<void()> handler) {
         placeButton(this, spriteButton::create(frame),
-                    {.at = {x, area.top() - BUTTON_DROP}, .z = Z_OVERLAY, .scale = BUTTON_SCALE},
+                    {.at = {x, area.top() - kButtonDrop}, .z = Z_OVERLAY, .scale = kButtonScale},
                     std::move(handler), {});
     };
     addButton("char_01", area.width / 2 - 140, [this] { _pArea->rmBest(); });
@@ -33,11 +33,11 @@ void gameScene::makeTestButton() {
 }
 
 void gameScene::stepTimeOutScale() {
-    const int index = (kivoMiniMaxAI::_nTimeOutIdx + 1) % TIME_OUT_SCALE_COUNT;
+    const int index = (kivoMiniMaxAI::_nTimeOutIdx + 1) % kTimeOutScaleCount;
     kivoMiniMaxAI::_nTimeOutIdx = index;
     const double seconds = std::ldexp(getAiLevelInfo(gameManager().AiLevel).timeLimit, index);
     LabelEx* label =
         makeLabel(StrUtil::format("%.0f초 타임아웃", seconds), {.size = 40, .color = {255, 255, 188}});
     add(label, getPlayArea().center(), zorder::kFront)
-        ->run({engine::act::delay(TIME_OUT_LABEL_SECONDS), engine::act::removeSelf()});
+        ->run({engine::act::delay(kTimeOutLabelSeconds), engine::act::removeSelf()});
 }

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr double REMATCH_MESSAGE_SECONDS = 3;
-constexpr std::size_t PLAYER_COUNT = 2;
+constexpr double kRematchMessageSeconds = 3;
+constexpr std::size_t kPlayerCount = 2;
 /// Where the spectator count ends, from the top right corner of the play area.
-constexpr engine::Point SPECTATOR_OFFSET{-8, -184};
+constexpr engine::Point kSpectatorOffset{-8, -184};
 
 SONLINE_GAME* watchedGame() {
     return commonSvrMgr::getInstance()->getSelectedGame();
@@ -92,7 +92,7 @@ void gameScene::onWatchedCommand(int command) {
 
 void gameScene::onWatchedRematch(SONLINE_GAME& game) {
     if (!_setRematchAskers.insert(senderIdx(game)).second) return;
-    if (_setRematchAskers.size() < PLAYER_COUNT) return notify("MSG_PREPARE_REMATCH");
+    if (_setRematchAskers.size() < kPlayerCount) return notify("MSG_PREPARE_REMATCH");
     startNextWatchedGame(game, game.blackIdx == 0 ? 1 : 0);
 }
 
@@ -101,7 +101,7 @@ void gameScene::startNextWatchedGame(SONLINE_GAME& game, int blackIdx) {
     ++game.gameNo;
     game.moves.clear();
     clearAndRemakePanel();
-    notify("MSG_START_REMATCH", REMATCH_MESSAGE_SECONDS);
+    notify("MSG_START_REMATCH", kRematchMessageSeconds);
 }
 
 void gameScene::clearAndRemakePanel() {
@@ -120,7 +120,7 @@ void gameScene::showSpectator(int count) {
     if (!_pSpectator) {
         const engine::Rect area = getPlayArea();
         _pSpectator =
-            place(makeSpectatorLabel(), {.at = engine::Point(area.right(), area.top()) + SPECTATOR_OFFSET,
+            place(makeSpectatorLabel(), {.at = engine::Point(area.right(), area.top()) + kSpectatorOffset,
                                          .z = zorder::kFront,
                                          .anchor = engine::anchor::kRight,
                                          .scale = 0.5,

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int PLAYERS_PER_GAME = 2;
+constexpr int kPlayersPerGame = 2;
 
 bool takeEitherForm(const std::string& first, const std::string& second, std::string& out) {
     if (first.empty() && second.empty()) return false;
@@ -47,7 +47,7 @@ void customMpSvr::userRoomChanged(const std::string& userId, int, int toRoom) {
 void customMpSvr::userRoomChangedFinish() {
     if (_structure.myRoomNo > MP_LOBBY && hasCompany()) onMatching();
     if (match() && hasCompany()) {
-        match()->spectatorsChanged(static_cast<int>(_structure.userList.size()) - PLAYERS_PER_GAME);
+        match()->spectatorsChanged(static_cast<int>(_structure.userList.size()) - kPlayersPerGame);
     }
 }
 
@@ -70,7 +70,7 @@ void customMpSvr::onMatching() {
 }
 
 bool customMpSvr::hasCompany() const {
-    return _structure.userList.size() >= PLAYERS_PER_GAME;
+    return _structure.userList.size() >= kPlayersPerGame;
 }
 
 customMpSvrMatch* customMpSvr::match() const {
