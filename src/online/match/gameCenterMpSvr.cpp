@@ -30,14 +30,14 @@ auto claimToWhite(const userGameData& record) {
 
 }  // namespace
 
-void gameCenterMpSvr::QuickMatch(bool useRoomSvr, unsigned key) {
+void gameCenterMpSvr::QuickMatch(bool useRoomServer, unsigned key) {
     LeaveGame();
     _nSendRetry = MAX_INFO_SENDS;
-    _bUseRoomSvr = useRoomSvr;
+    _bUseRoomSvr = useRoomServer;
     _nKey = key;
     _opInfo.clear();
 
-    if (!useRoomSvr) {
+    if (!useRoomServer) {
         GameCenterManager::getInstance()->setRoomDelegate(this);
         GameCenterManager::getInstance()->QuickMatch(1, 1, key, 0);
         return;

@@ -22,7 +22,7 @@ class gameCenterMpSvr final : public gameCenterMpSvrDelegate,
 public:
     /// Leaves any match and looks for a new one. A key below 1000 asks for an opponent of a like rating; any
     /// other for whoever gives the same key.
-    void QuickMatch(bool useRoomSvr, unsigned key);
+    void QuickMatch(bool useRoomServer, unsigned key);
     /// Joins, as a spectator, the game that is selected in the watch list.
     void enterWatch(const std::string& userData);
     void LeaveGame();

@@ -1,12 +1,8 @@
 #include "online/match/ScriptedMatchTest.h"
+#include "support/game/Screen.h"
 #include "ui_toolkit/Texts.h"
 
 namespace {
-
-struct Screen {
-    engine::Size window;
-    const char* language;
-};
 
 /// Walks through the screens of online play, and takes their screenshots.
 class OnlineScreens : public ScriptedMatchTest, public testing::WithParamInterface<Screen> {
@@ -68,7 +64,7 @@ TEST_P(OnlineScreens, Watching) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnlineScreens,
-                         testing::Values(Screen{{720, 1280}, "en"}, Screen{{640, 960}, "de"}, Screen{{640, 960}, "ru"},
-                                         Screen{{1080, 2340}, "ja"}));
+                         testing::Values(Screen{{720, 1280}, "en"}, Screen{{640, 960}, "de"},
+                                         Screen{{640, 960}, "ru"}, Screen{{1080, 2340}, "ja"}));
 
 }  // namespace

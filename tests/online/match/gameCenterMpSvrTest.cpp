@@ -10,7 +10,7 @@ using test::gameFrame;
 
 namespace {
 
-class Match : public ScriptedMatchTest {
+class OnlineMatch : public ScriptedMatchTest {
 protected:
     void SetUp() override { startOnlinePage(); }
 
@@ -19,13 +19,15 @@ protected:
     }
 };
 
-TEST_F(Match, MessagesAreWrittenToTheByte) {
+TEST_F(OnlineMatch, MessagesAreWrittenToTheByte) {
     myPlayerInfo() = {.id = "me", .name = "a|b", .imgUrl = "https://p.invalid/1|2"};
     gameManager().MyOnlineGameData = {.rank = 3, .country = "kr"};
     tapKey("BTN_TEXT_AUTO_MATCH");
     EXPECT_EQ(nextFrame(), R"({"a":1,"b":"11000"})");
-    EXPECT_EQ(pairUp(), gameFrame(R"(1|{"rk":3,"rt":11000,"rc":0,"w":0,"l":0,"d":0,"wb":0,"lb":0,"db":0,"ct":0,)"
-                                  R"("cc":"kr","iuc":"","unc":"","uno":"a\u007cb","iuo":"https://p.invalid/1\u007c2"})"));
+    EXPECT_EQ(
+        pairUp(),
+        gameFrame(R"(1|{"rk":3,"rt":11000,"rc":0,"w":0,"l":0,"d":0,"wb":0,"lb":0,"db":0,"ct":0,)"
+                  R"("cc":"kr","iuc":"","unc":"","uno":"a\u007cb","iuo":"https://p.invalid/1\u007c2"})"));
     match().sendMyPutPosPacket(5, {7, 7});
     EXPECT_EQ(nextFrame(), R"({"a":6,"g":"2|{\"no\":5,\"pos\":119}"})");
     match().sendPacketCmd(PACKET_GIVE_UP);
@@ -42,7 +44,7 @@ TEST_F(Match, MessagesAreWrittenToTheByte) {
     EXPECT_EQ(nextFrame(), R"({"a":1,"b":"101110"})");
 }
 
-TEST_F(Match, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
+TEST_F(OnlineMatch, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
     struct Player {
         userGameData record;
         std::string name;
@@ -54,7 +56,9 @@ TEST_F(Match, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
     };
     // In each case the later rules, where they can, point the other way.
     const Case cases[] = {
-        {"more often black", {{.wins = 1, .blackWins = 1}, "Z"}, {{.rating = 15000, .wins = 2, .blackWins = 1}, "A"}},
+        {"more often black",
+         {{.wins = 1, .blackWins = 1}, "Z"},
+         {{.rating = 15000, .wins = 2, .blackWins = 1}, "A"}},
         {"less often white", {{.wins = 1}, "Z"}, {{.rating = 15000, .wins = 2}, "A"}},
         {"more games", {{.draws = 2, .blackDraws = 1}, "Z"}, {{.rating = 15000}, "A"}},
         {"higher rating", {{.rating = 11001}, "Z"}, {{}, "A"}},
@@ -82,7 +86,7 @@ TEST_F(Match, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
 
 // Searching.
 
-TEST_F(Match, ALonelyQuickMatchJoinsAgainEverySevenSecondsUntilItIsGivenUp) {
+TEST_F(OnlineMatch, ALonelyQuickMatchJoinsAgainEverySevenSecondsUntilItIsGivenUp) {
     quickMatch();
     for (int round = 0; round < 2; ++round) {
         advance(6.5);
@@ -98,7 +102,7 @@ TEST_F(Match, ALonelyQuickMatchJoinsAgainEverySevenSecondsUntilItIsGivenUp) {
     EXPECT_EQ(nextFrame(), connectFrame("101110"));
 }
 
-TEST_F(Match, AFriendRoomWaitsWithoutLimitAndAgainWhenTheFriendVanishes) {
+TEST_F(OnlineMatch, AFriendRoomWaitsWithoutLimitAndAgainWhenTheFriendVanishes) {
     matchingLayer::open(matchingLayer::FRIEND_ROOM_BASE + 345);
     EXPECT_EQ(nextFrame(), connectFrame("101355"));
     advance(20);
@@ -108,7 +112,7 @@ TEST_F(Match, AFriendRoomWaitsWithoutLimitAndAgainWhenTheFriendVanishes) {
     EXPECT_FALSE(gameScene::_this);
 }
 
-TEST_F(Match, TheFirstSearchesShowTheHintsAndLaterOnesSurviveHavingNoPuzzle) {
+TEST_F(OnlineMatch, TheFirstSearchesShowTheHintsAndLaterOnesSurviveHavingNoPuzzle) {
     for (const char* hint : {"HELP_MSG_0", "HELP_MSG_1", "HELP_MSG_2"}) {
         tapKey("BTN_TEXT_AUTO_MATCH");
         EXPECT_TRUE(seesKey(hint)) << hint;
@@ -130,7 +134,7 @@ TEST_F(Match, TheFirstSearchesShowTheHintsAndLaterOnesSurviveHavingNoPuzzle) {
 
 // An honest opponent who is quicker than my screen.
 
-TEST_F(Match, AFirstMoveThatArrivesBeforeMySceneIsPlayed) {
+TEST_F(OnlineMatch, AFirstMoveThatArrivesBeforeMySceneIsPlayed) {
     quickMatch();
     pairUp();
     match().zbParseRcvMsg(kOpponent, infoOf({.rating = 10000}));
@@ -141,7 +145,7 @@ TEST_F(Match, AFirstMoveThatArrivesBeforeMySceneIsPlayed) {
     play("H9 I8");
 }
 
-TEST_F(Match, SoIsOneThatFollowsTheRematchAtOnce) {
+TEST_F(OnlineMatch, SoIsOneThatFollowsTheRematchAtOnce) {
     startMatch(DOL_BLACK);
     play("H8");
     say(kOpponent, "5|");
@@ -156,7 +160,7 @@ TEST_F(Match, SoIsOneThatFollowsTheRematchAtOnce) {
     play("H8 I8");
 }
 
-TEST_F(Match, AnOpponentWhoLeavesBeforeTheFirstStoneCostsNothing) {
+TEST_F(OnlineMatch, AnOpponentWhoLeavesBeforeTheFirstStoneCostsNothing) {
     startMatch(DOL_WHITE);
     leave(kOpponent);
     ASSERT_TRUE(driver->waitUntil([] { return scene().isGameOver(); }));
@@ -167,7 +171,7 @@ TEST_F(Match, AnOpponentWhoLeavesBeforeTheFirstStoneCostsNothing) {
 
 // Hostile peers.
 
-TEST_F(Match, ASpectatorSpeaksForNobody) {
+TEST_F(OnlineMatch, ASpectatorSpeaksForNobody) {
     quickMatch();
     pairUp();
     admit(kSpectator);
@@ -178,7 +182,8 @@ TEST_F(Match, ASpectatorSpeaksForNobody) {
     awaitScene();
     advance(kOpeningSeconds);
     play("H8");
-    for (const std::string& message : {stone(2, "H9"), infoOf({}, "Mallory"), {"4|"}, {"5|"}, std::string("6|")}) {
+    for (const std::string& message :
+         {stone(2, "H9"), infoOf({}, "Mallory"), {"4|"}, {"5|"}, std::string("6|")}) {
         say(kSpectator, message);
     }
     EXPECT_EQ(board().getDolCnt(), 1);
@@ -186,7 +191,7 @@ TEST_F(Match, ASpectatorSpeaksForNobody) {
     EXPECT_EQ(match()._opInfo.name, "Olga");
 }
 
-TEST_F(Match, AMoveCountsOnlyOnTheBoardInTurnWithTheNextNumberInARunningGame) {
+TEST_F(OnlineMatch, AMoveCountsOnlyOnTheBoardInTurnWithTheNextNumberInARunningGame) {
     startMatch(DOL_WHITE);
     play("H8");
     say(kOpponent, stone(2, "A1"));
@@ -194,10 +199,10 @@ TEST_F(Match, AMoveCountsOnlyOnTheBoardInTurnWithTheNextNumberInARunningGame) {
 
     play("A1 I8 A3 G9 A5 G10 A7");
     for (const std::string& message :
-         {stone(8, "K8"), stone(10, "K8"), stone(9, "H8"), stone(9, "G8") /* a double three */, stone(9, "K8") + '|',
-          test::stoneMessage(9, 0xff), test::stoneMessage(9, 0x7f), test::stoneMessage(9, 0x1066),
-          test::stoneMessage(9, -1), std::string(R"(2|{"no":9})"), std::string(R"(2|{"no":9,"pos":[]})"),
-          std::string("2|[]"), std::string("2|")}) {
+         {stone(8, "K8"), stone(10, "K8"), stone(9, "H8"), stone(9, "G8") /* a double three */,
+          stone(9, "K8") + '|', test::stoneMessage(9, 0xff), test::stoneMessage(9, 0x7f),
+          test::stoneMessage(9, 0x1066), test::stoneMessage(9, -1), std::string(R"(2|{"no":9})"),
+          std::string(R"(2|{"no":9,"pos":[]})"), std::string("2|[]"), std::string("2|")}) {
         say(kOpponent, message);
         ASSERT_EQ(board().getDolCnt(), 8) << message;
     }
@@ -208,11 +213,12 @@ TEST_F(Match, AMoveCountsOnlyOnTheBoardInTurnWithTheNextNumberInARunningGame) {
     EXPECT_EQ(board().getDolCnt(), 8);
 }
 
-TEST_F(Match, ALosingOpponentCanNeitherDrawNorWipeTheGame) {
+TEST_F(OnlineMatch, ALosingOpponentCanNeitherDrawNorWipeTheGame) {
     startMatch(DOL_BLACK);
     play("H8 H9 I9 G7 I8 J8");
     const gameScene* const game = &scene();
-    for (const std::string& message : {std::string("7|"), infoOf({}, "Mallory"), {"3|"}, {"3|"}}) say(kOpponent, message);
+    for (const std::string& message : {std::string("7|"), infoOf({}, "Mallory"), {"3|"}, {"3|"}})
+        say(kOpponent, message);
 
     tapInMenu(woodTextButton::REQ_DRAW);
     EXPECT_EQ(nextFrame(), gameFrame("6|"));
@@ -229,7 +235,7 @@ TEST_F(Match, ALosingOpponentCanNeitherDrawNorWipeTheGame) {
 
 // Watching.
 
-TEST_F(Match, AWatchedRoomThatIsAGameAheadOfTheListIsCaughtUpWith) {
+TEST_F(OnlineMatch, AWatchedRoomThatIsAGameAheadOfTheListIsCaughtUpWith) {
     startWatching("3|7778");
     EXPECT_EQ(board().getMoves(), (std::vector<POS>{{7, 7}, {7, 8}}));
     say("w", "4|");
@@ -240,7 +246,7 @@ TEST_F(Match, AWatchedRoomThatIsAGameAheadOfTheListIsCaughtUpWith) {
     EXPECT_TRUE(showsMessage("MSG_GAME_FINIFHED"));
 }
 
-TEST_F(Match, AWatchedGameIsMovedOnlyByThePlayerWhoseTurnItIs) {
+TEST_F(OnlineMatch, AWatchedGameIsMovedOnlyByThePlayerWhoseTurnItIs) {
     startWatching("2|77");
     driver->tap(driver->findNamed("replay.start"));
     say(kSpectator, stone(2, "A1"));
