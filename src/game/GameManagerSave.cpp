@@ -7,6 +7,7 @@
 #include "_common/text/StrUtil.h"
 #include "game/GameManager.h"
 #include "game/data/privateInfo.h"
+#include "screens/menu/mainTabButton.h"
 
 namespace {
 
@@ -20,10 +21,9 @@ std::string levelKey(int level) {
 
 /// The nearest tab that the tab bar offers.
 int offeredTab(int stored) {
-    constexpr int kFreeBoardTab = 3;
-    constexpr int kLastTab = 4;
-    const int tab = std::clamp(stored, 0, kLastTab);
-    return tab == kFreeBoardTab ? PlayState::QUIZ_TAB_IDX : tab;
+    using enum mainTabButton::TBTN_TYPE;
+    const int tab = std::clamp<int>(stored, TAB_AI, TAB_SETTING);
+    return tab == TAB_FREE_BOARD ? TAB_QUIZ : tab;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "_common/localization/LocalizeManager.h"
 #include "_common/text/StrUtil.h"
 #include "game/GameManager.h"
+#include "game/Navigation.h"
 #include "game/scene/gameScene.h"
-#include "game/startup/mainScene.h"
 #include "online/api/commonSvrMgr.h"
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "online/services/GameCenterManager.h"
@@ -35,18 +35,17 @@ void GameManager::svrInit() {
 }
 
 void GameManager::connectGameCenter(bool force, Completion done) {
-    const auto finish = _lifetime.guard([this, done = std::move(done)](bool signedIn) {
+    const Completion finish = _lifetime.guard([this, done = std::move(done)](bool signedIn) {
         ConGameCenter = ConGameCenter || signedIn;
         // The sign-in screen ends after the menu has been built, and the server may never answer.
-        if (signedIn && mainScene::_this) mainScene::_this->changeGCInfo();
+        if (signedIn) refreshMainMenu();
         if (done) done(signedIn);
     });
     GameCenterManager* const services = GameCenterManager::getInstance();
     const bool signedIn = services->isGameCenterLogin();
-    if (signedIn || !(force || ConGameCenter)) return Completion(finish)(signedIn);
+    if (signedIn || !(force || ConGameCenter)) return finish(signedIn);
     services->init(
-        false, [finish = Completion(finish)](const std::string&) { finish(true); },
-        [finish = Completion(finish)] { finish(false); });
+        false, [finish](const std::string&) { finish(true); }, [finish] { finish(false); });
 }
 
 void GameManager::getUserRankInfo() {
@@ -72,7 +71,7 @@ void GameManager::sendUserInfo(bool resetScore) {
 
 void GameManager::profileChanged() {
     saveAllData();
-    if (mainScene::_this) mainScene::_this->changeGCInfo();
+    refreshMainMenu();
 }
 
 void GameManager::sendScoreRating() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/Navigation.h"
 #include "game/board/clippingBoard.h"
 #include "game/data/moreDataMgr.h"
 #include "game/scene/gameScene.h"
@@ -9,7 +10,6 @@
 #include "screens/lists/rankLayer.h"
 #include "screens/lists/recordCell.h"
 #include "screens/lists/recordHistoryLayer.h"
-#include "screens/menu/ListScenes.h"
 #include "screens/popups/uiIndicator.h"
 #include "support/game/ListSamples.h"
 #include "support/game/ScriptedGameTest.h"
@@ -149,8 +149,8 @@ TEST_F(Lists, TheRankingGrowsPageByPageAndAFailedPageCanBeAskedForAgain) {
     scroll(1000);
     EXPECT_TRUE(driver->findText("Player 107"));
     EXPECT_FALSE(seesKey("More..."));
-    EXPECT_THAT(bodiesOf("rank_list"),
-                ElementsAre(HasSubstr("SNO=0"), HasSubstr("SNO=50"), HasSubstr("SNO=50"), HasSubstr("SNO=100")));
+    EXPECT_THAT(bodiesOf("rank_list"), ElementsAre(HasSubstr("SNO=0"), HasSubstr("SNO=50"),
+                                                   HasSubstr("SNO=50"), HasSubstr("SNO=100")));
 }
 
 TEST_F(Lists, AFailedFetchShowsNoRecord) {
@@ -166,11 +166,14 @@ TEST_F(Lists, AFailedFetchShowsNoRecord) {
 
 TEST_F(Lists, AReplyThatOutlivesItsSceneIsDropped) {
     const std::tuple<const char*, std::string, std::string> lists[] = {
-        {"Rank", "rank_list", samples::rankPage(0, 5, false)}, {"BTN_TEXT_WATCH", "watch_list", samples::watchList()}};
+        {"Rank", "rank_list", samples::rankPage(0, 5, false)},
+        {"BTN_TEXT_WATCH", "watch_list", samples::watchList()}};
     for (const auto& [key, endpoint, body] : lists) {
         server.answer("/vendri/api/" + endpoint + '/', {.body = body, .pauseAfter = 1});
         requestOnline(key);
-        ASSERT_TRUE(waitUntil([&, path = endpoint] { return server.requests().back().target.find(path) != std::string::npos; }));
+        ASSERT_TRUE(waitUntil([&, path = endpoint] {
+            return server.requests().back().target.find(path) != std::string::npos;
+        }));
         EXPECT_TRUE(uiIndicator::HasIndicator());
         driver->back();
         waitForMenu();

@@ -6,6 +6,7 @@
 #include "_common/storage/SaveFile.h"
 #include "game/GameManager.h"
 #include "online/api/commonSvrMgr.h"
+#include "screens/menu/mainTabButton.h"
 
 using namespace GAMERESULT;
 
@@ -53,8 +54,7 @@ bool moreDataMgr::init() {
 }
 
 moreDataMgr::TKIND moreDataMgr::currentKind() {
-    constexpr int kOnlineTab = 1;
-    return gameManager().MainTabIdx == kOnlineTab ? KIND_ONLINE : KIND_AI;
+    return gameManager().MainTabIdx == mainTabButton::TAB_ONLINE ? KIND_ONLINE : KIND_AI;
 }
 
 SGIBO_RECORD* moreDataMgr::getSelectedGibo() {

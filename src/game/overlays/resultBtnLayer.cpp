@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/GameManager.h"
+#include "game/Navigation.h"
 #include "game/data/moreDataMgr.h"
 #include "game/overlays/OverlayBar.h"
 #include "game/overlays/messageLayer.h"
@@ -38,7 +39,8 @@ void resultBtnLayer::setBtnState() {
         _pReview->setVisible(!_pRematch->isVisible());
     }
     // A cancelled game leaves no record.
-    if (gameScene::_this && gameScene::_this->getMyResult() == GAMERESULT::TRESULT_CANCEL) _pReview->setEnabled(false);
+    if (gameScene::_this && gameScene::_this->getMyResult() == GAMERESULT::TRESULT_CANCEL)
+        _pReview->setEnabled(false);
 }
 
 void resultBtnLayer::rematch() {
@@ -50,7 +52,8 @@ void resultBtnLayer::rematch() {
         afterFullAds(this, AdPacing::Sparing, [] { gameManager().requestRematch(); });
         return;
     }
-    if (firstRequest && gameScene::_this) gameScene::_this->getMessageLayer()->setMessage(localized("MSG_REQ_REMATCH"), 0);
+    if (firstRequest && gameScene::_this)
+        gameScene::_this->getMessageLayer()->setMessage(localized("MSG_REQ_REMATCH"), 0);
     gameCenterMpSvr::getInstance()->sendPacketCmd(PACKET_REMATCH);
 }
 

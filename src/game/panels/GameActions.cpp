@@ -1,8 +1,6 @@
 #include "game/panels/GameActions.h"
 
-#include "engine/scene/Director.h"
 #include "game/GameManager.h"
-#include "game/startup/mainScene.h"
 #include "ui_toolkit/ZOrder.h"
 
 namespace {
@@ -15,11 +13,11 @@ engine::Placement besideMiddle(const engine::Node* bar, float offset) {
 
 woodTextButton* addBarButton(engine::Node* bar, woodTextButton::TBTN_TYPE type, float offset,
                              std::function<void()> handler) {
-    return placeButton(bar, woodTextButton::create(type),
-                       besideMiddle(bar, offset), std::move(handler));
+    return placeButton(bar, woodTextButton::create(type), besideMiddle(bar, offset), std::move(handler));
 }
 
-badgeButton* addBarTool(engine::Node* bar, badgeButton::TBTN_TYPE type, float offset, std::function<void()> handler) {
+badgeButton* addBarTool(engine::Node* bar, badgeButton::TBTN_TYPE type, float offset,
+                        std::function<void()> handler) {
     return placeButton(bar, badgeButton::create(type), besideMiddle(bar, offset), std::move(handler));
 }
 
@@ -34,19 +32,13 @@ bool mayOfferDraw() {
 void afterFullAds(engine::Node* owner, AdPacing pacing, std::function<void()> next) {
     gameManager().showFullAds(owner->guard([owner, next = std::move(next)](bool) {
         if (owner->isOnStage()) next();
-    }), pacing == AdPacing::Sparing);
+    }),
+                              pacing == AdPacing::Sparing);
 }
 
-void showMainMenu() {
-    engine::director().show(mainScene::createScene());
-}
-
-void rewindQuiz() {
-    // More than any board holds; taking back stops at the preset stones.
-    constexpr int kAllMoves = 230;
-    if (!gameScene::_this) return;
-    gameArea* area = gameScene::_this->getGameArea();
-    area->undo(kAllMoves);
-    area->showWinPos(false);
-    gameScene::_this->setFinishInfo(-1, -1, 0);
+void toggleRecordNumbers() {
+    GameManager& game = gameManager();
+    game.ShowOrderNumInGibo = !game.ShowOrderNumInGibo;
+    game.saveAllData();
+    if (gameArea::_this) gameArea::_this->showOrderNum(game.ShowOrderNumInGibo);
 }

@@ -16,7 +16,8 @@ inline constexpr float BAR_BUTTON_OFFSET = 140;
 woodTextButton* addBarButton(engine::Node* bar, woodTextButton::TBTN_TYPE type, float offset,
                              std::function<void()> handler);
 /// The same for a round tool button.
-badgeButton* addBarTool(engine::Node* bar, badgeButton::TBTN_TYPE type, float offset, std::function<void()> handler);
+badgeButton* addBarTool(engine::Node* bar, badgeButton::TBTN_TYPE type, float offset,
+                        std::function<void()> handler);
 
 /// A handler that calls an operation of the game scene, if there is one.
 template <class Operation, class... Arguments>
@@ -36,7 +37,5 @@ enum class AdPacing { Regular, Sparing };
 /// Offers a full-screen advertisement and then goes on, unless `owner` has left the screen by then.
 void afterFullAds(engine::Node* owner, AdPacing pacing, std::function<void()> next);
 
-void showMainMenu();
-
-/// Takes the board back to the position with which the quiz began.
-void rewindQuiz();
+/// Switches the move numbers of replays and watched games on or off, for good.
+void toggleRecordNumbers();

@@ -5,6 +5,7 @@
 #include "_common/text/NumberText.h"
 #include "engine/scene/ColorBox.h"
 #include "game/GameManager.h"
+#include "game/GameTexts.h"
 #include "screens/menu/gameResultLayer.h"
 #include "ui_toolkit/button/spriteButton.h"
 #include "ui_toolkit/label/Labels.h"
@@ -70,7 +71,8 @@ float userInfoPopup::addStreak(float y, int streak) {
     if (streak == 0) return y;
     const char* key = streak > 0 ? "%d Winning Streak" : "%d Losing Streak";
     LabelEx* label = makeLabel(localized(key, std::abs(streak)), {.size = 28, .color = palette::kInk});
-    _pBox->place(label, {.at = {kSideMargin, y + kRowHeight / 2}, .z = zorder::kContent, .anchor = anchor::kLeft});
+    _pBox->place(label,
+                 {.at = {kSideMargin, y + kRowHeight / 2}, .z = zorder::kContent, .anchor = anchor::kLeft});
     shrinkToWidth(label, kWidth - 2 * kSideMargin);
     return y + kRowHeight;
 }
@@ -81,8 +83,8 @@ float userInfoPopup::addSeparator(float y) {
     Node* strip = _pBox->place(makeStrip({kWidth - 24, withHeader ? 38 : 4}, kSeparatorOpacity),
                                {.at = {kMiddle, y + kGap}, .z = zorder::kContent, .anchor = anchor::kBottom});
     if (withHeader) {
-        const std::string text = StrUtil::format("%s(%s)", localized("Relative Records"), gameManager().getAINickName().c_str());
-        LabelEx* header = strip->add(makeLabel(text, {.size = 28, .color = palette::kDarkText}), strip->center());
+        LabelEx* header = strip->add(
+            makeLabel(relativeRecordsText(), {.size = 28, .color = palette::kDarkText}), strip->center());
         shrinkToWidth(header, kWidth - 2 * kSideMargin);
     }
     return y + kGap + strip->height();
@@ -103,8 +105,11 @@ float userInfoPopup::addRank(float y) {
     const unsigned rank = gameManager().MyOnlineGameData.rank;
     if (rank == 0) return 0;
 
-    LabelEx* number = _pBox->place(makeDigits(kRimmedDigits, INT2COMMASTR(rank), kShadow),
-                                   {.at = {kRight, y + 24}, .z = zorder::kContent, .anchor = anchor::kRight, .color = palette::kLightText});
+    LabelEx* number =
+        _pBox->place(makeDigits(kRimmedDigits, INT2COMMASTR(rank), kShadow), {.at = {kRight, y + 24},
+                                                                              .z = zorder::kContent,
+                                                                              .anchor = anchor::kRight,
+                                                                              .color = palette::kLightText});
     shrinkToWidth(number, kWidestRank, 0.46f);
     _pBox->place(makeLabel(localized("Rank"), {.size = 24, .color = palette::kLightText, .shadow = {1, -1}}),
                  {.at = {kRight, y + 62}, .z = zorder::kContent, .anchor = anchor::kRight});

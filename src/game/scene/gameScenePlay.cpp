@@ -3,7 +3,7 @@
 #include "board_ai/board/kivoBoard.h"
 #include "board_ai/books/boardDBData.h"
 #include "game/GameManager.h"
-#include "game/MoveCountText.h"
+#include "game/GameTexts.h"
 #include "game/board/gameArea.h"
 #include "game/overlays/gameControlLayer.h"
 #include "game/overlays/messageLayer.h"
@@ -100,8 +100,7 @@ bool gameScene::showForcedWin(int steps, int colour) {
     if (!shown) return false;
 
     const bool black = colour == DOL_BLACK;
-    _pFinishLabel->setText(StrUtil::format("%s (%s)", localized(black ? "Black Wins" : "White Wins"),
-                                           moveCountText(steps).c_str()));
+    _pFinishLabel->setText(StrUtil::format("%s (%s)", winnerText(colour), moveCountText(steps).c_str()));
     _pFinishLabel->setColor(black ? engine::kBlack : engine::kWhite);
     // It may lie over stones of its own colour.
     _pFinishLabel->setOutline(black ? palette::kGold : palette::kDark, kNoticeRimWidth);

@@ -3,6 +3,7 @@
 #include "board_ai/board/kivoBoard.h"
 #include "game/GameManager.h"
 #include "game/board/gameArea.h"
+#include "game/panels/GameActions.h"
 #include "game/panels/panelUser.h"
 #include "game/scene/gameScene.h"
 
@@ -48,10 +49,6 @@ int gameScene::showListedMoves(int count) {
 }
 
 void gameScene::customPutDol(bool put) {
-    if (!put) {
-        bool& numbered = gameManager().ShowOrderNumInGibo;
-        numbered = !numbered;
-        _pArea->showOrderNum(numbered);
-    }
+    if (!put) toggleRecordNumbers();
     _pBottomPanel->changeDolStep(_pArea->getDolCnt());
 }

@@ -5,10 +5,9 @@
 #include "_common/device/PlatformManager.h"
 #include "_common/text/StrUtil.h"
 #include "engine/scene/ColorBox.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
-#include "game/startup/mainScene.h"
+#include "game/Navigation.h"
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "online/services/firebaseManager.h"
 
@@ -59,7 +58,7 @@ void introScene::replaceMainScene() {
 }
 
 void introScene::realReplaceMainScene() {
-    engine::director().show(mainScene::createScene());
+    showMainMenu();
 }
 
 signed char introScene::compareVersion(const std::string& a, const std::string& b) {

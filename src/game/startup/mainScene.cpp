@@ -1,11 +1,8 @@
 #include "game/startup/mainScene.h"
 
-#include <algorithm>
-
 #include "_common/media/SoundManager.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
 #include "game/startup/GameData.h"
 #include "screens/menu/mainBodyBase.h"
@@ -15,6 +12,7 @@
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/Texts.h"
 #include "ui_toolkit/popup/alertBox.h"
+#include "ui_toolkit/scene/SceneParts.h"
 
 namespace act = engine::act;
 using engine::Point;
@@ -25,8 +23,6 @@ namespace {
 constexpr int kPageZ = 90;
 constexpr int kFirstHelpBlockerZ = 100000;
 constexpr float kFirstHelpDelay = 1.0f;
-constexpr float kSlideSeconds = 0.2f;
-constexpr float kGapBetweenPages = 20;
 
 Size pageSize() {
     return gameManager()._sVisibleSize - Size(0, panelMainTab::HEIGHT + panelMainTitle::HEIGHT);
@@ -47,12 +43,9 @@ mainScene* mainScene::create() {
 }
 
 bool mainScene::init() {
-    const Size window = gameManager()._sWinSize;
     if (!_baseSceneLayer::init()) return false;
 
-    Node* const backdrop = place(engine::Sprite::create("main_back"), {.anchor = engine::anchor::kBottomLeft});
-    backdrop->setScale(std::max(window.width / backdrop->width(), window.height / backdrop->height()));
-
+    addWallpaper(this);
     _pTitle = add(panelMainTitle::create(), zorder::kContent);
     add(panelMainTab::create(), zorder::kContent)->addTouchListener([this](Tab from, Tab to) {
         mainTabChanged(from, to);
@@ -103,17 +96,9 @@ void mainScene::mainTabChanged(Tab from, Tab to) {
         _pPages[to]->setPosition(pageRestPosition());
         _pPages[to]->startAnimation();
     } else {
-        slidePages(from, to);
+        run({slidePages(_pPages[from], _pPages[to], pageRestPosition(), to > from),
+             act::call([this, from] { finishedTabChanged(from); })});
     }
-}
-
-void mainScene::slidePages(Tab from, Tab to) {
-    const Point rest = pageRestPosition();
-    const Point aside{(pageSize().width + kGapBetweenPages) * (to > from ? 1 : -1), 0};
-    _pPages[to]->setPosition(rest + aside);
-    run({act::together({act::on(_pPages[from], act::moveTo(kSlideSeconds, rest - aside)),
-                        act::on(_pPages[to], act::moveTo(kSlideSeconds, rest))}),
-         act::call([this, from] { finishedTabChanged(from); })});
 }
 
 void mainScene::finishedTabChanged(Tab left) {

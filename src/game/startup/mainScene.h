@@ -29,7 +29,6 @@ private:
 
     void onFirstHelp();
     void mainTabChanged(Tab from, Tab to);
-    void slidePages(Tab from, Tab to);
     void finishedTabChanged(Tab left);
 
     panelMainTitle* _pTitle = nullptr;

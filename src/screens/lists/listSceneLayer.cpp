@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
-#include "game/panels/GameActions.h"
+#include "game/Navigation.h"
 #include "screens/menu/panelMainTitle.h"
 #include "screens/popups/uiIndicator.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/ZOrder.h"
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/list/ListViewEx.h"
+#include "ui_toolkit/scene/SceneParts.h"
 
 using namespace engine;
 
@@ -25,8 +25,7 @@ void listSceneLayer::build(const char* titleKey, float rowHeight, float headerHe
     _baseSceneLayer::init();
     _fRowHeight = rowHeight;
 
-    Sprite* const back = place(Sprite::create("main_back"), {.anchor = anchor::kBottomLeft});
-    back->setScale(std::max(game._sWinSize.width / back->width(), game._sWinSize.height / back->height()));
+    addWallpaper(this);
     // It would reach into the screen beside this one while they slide.
     setClipsChildren(true);
     addTitleBar(titleKey);
@@ -37,8 +36,9 @@ void listSceneLayer::build(const char* titleKey, float rowHeight, float headerHe
                            .visible = false});
     shrinkToWidth(_pEmptyNotice, width() - 2 * kNoticeMargin);
 
-    _pList = add(ListViewEx::create(game._sVisibleSize - Size(0, panelMainTitle::HEIGHT + headerHeight), this, this),
-                 {0, game.getBannerHeight()}, zorder::kContent);
+    _pList = add(
+        ListViewEx::create(game._sVisibleSize - Size(0, panelMainTitle::HEIGHT + headerHeight), this, this),
+        {0, game.getBannerHeight()}, zorder::kContent);
     _pList->_fStartPadding = _pList->_fEndPadding = kListPadding;
     _pList->setCascadesOpacity(true);
     _pList->reloadData();

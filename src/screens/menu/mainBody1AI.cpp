@@ -4,9 +4,9 @@
 
 #include "engine/scene/Actions.h"
 #include "game/GameManager.h"
+#include "game/Navigation.h"
 #include "game/data/moreDataMgr.h"
 #include "screens/lists/recordHistoryLayer.h"
-#include "screens/menu/ListScenes.h"
 #include "screens/menu/aiInfoLayer.h"
 #include "screens/menu/myInfoLayer.h"
 #include "ui_toolkit/ZOrder.h"

@@ -5,9 +5,9 @@
 #include "_common/device/PlatformManager.h"
 #include "_common/media/SoundManager.h"
 #include "game/GameManager.h"
+#include "game/Navigation.h"
 #include "game/panels/userPicture.h"
 #include "game/startup/GameData.h"
-#include "game/startup/mainScene.h"
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "screens/avatars/avataPopup.h"
 #include "screens/popups/helpPopup.h"
@@ -206,5 +206,5 @@ void mainBody5Setting::changeGCInfo() {
 }
 
 void mainBody5Setting::avataChanged() {
-    if (mainScene::_this) mainScene::_this->changeGCInfo();
+    refreshMainMenu();
 }

@@ -1,12 +1,14 @@
 #include "screens/menu/myInfoLayer.h"
 
 #include "game/GameManager.h"
+#include "game/GameTexts.h"
+#include "game/Navigation.h"
 #include "game/panels/panelUser.h"
-#include "game/startup/mainScene.h"
 #include "screens/avatars/avataPopup.h"
 #include "screens/menu/gameResultLayer.h"
 #include "screens/popups/helpPopup.h"
 #include "ui_toolkit/Texts.h"
+#include "ui_toolkit/button/spriteButton.h"
 
 namespace {
 constexpr float kNaturalProfileHeight = 450;
@@ -38,10 +40,7 @@ bool myInfoLayer::init(engine::Size size, bool compareWithComputer) {
 }
 
 void myInfoLayer::changeAI() {
-    if (_pCaption) {
-        const std::string computer = gameManager().getAINickName();
-        setCaption(_pCaption, StrUtil::format("%s(%s)", localized("Relative Records"), computer.c_str()));
-    }
+    if (_pCaption) setCaption(_pCaption, relativeRecordsText());
     _pResults->resetUI();
 }
 
@@ -50,5 +49,5 @@ void myInfoLayer::changeGCInfo() {
 }
 
 void myInfoLayer::avataChanged() {
-    if (mainScene::_this) mainScene::_this->changeGCInfo();
+    refreshMainMenu();
 }

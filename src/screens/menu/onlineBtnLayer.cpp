@@ -2,11 +2,11 @@
 
 #include "_common/text/NumberText.h"
 #include "game/GameManager.h"
+#include "game/Navigation.h"
 #include "game/overlays/matchingLayer.h"
 #include "screens/lists/onlineWatchLayer.h"
 #include "screens/lists/rankLayer.h"
 #include "screens/lists/recordHistoryLayer.h"
-#include "screens/menu/ListScenes.h"
 #include "screens/popups/inputNumberPopup.h"
 #include "ui_toolkit/button/mainTextButton.h"
 #include "ui_toolkit/label/Labels.h"
@@ -55,7 +55,8 @@ onlineBtnLayer* onlineBtnLayer::create(engine::Size size) {
 
 bool onlineBtnLayer::init(engine::Size size) {
     setSize(size);
-    const auto addButton = [this](mainTextButton::TBTN_TYPE type, Point at, Point anchor, std::function<void()> handler) {
+    const auto addButton = [this](mainTextButton::TBTN_TYPE type, Point at, Point anchor,
+                                  std::function<void()> handler) {
         placeButton(this, mainTextButton::create(type), {.at = at, .z = zorder::kFront, .anchor = anchor},
                     std::move(handler), mainTextButton::PRESS_OFFSET);
     };

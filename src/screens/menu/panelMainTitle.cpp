@@ -5,9 +5,11 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
-#include "game/startup/mainScene.h"
+#include "game/Navigation.h"
+#include "screens/menu/mainTabButton.h"
 #include "screens/shop/shopPopup.h"
 #include "ui_toolkit/ZOrder.h"
+#include "ui_toolkit/button/spriteButton.h"
 #include "ui_toolkit/label/Labels.h"
 
 namespace act = engine::act;
@@ -88,5 +90,5 @@ void panelMainTitle::onClickShop() {
 }
 
 void panelMainTitle::shopValueChanged() {
-    if (mainScene::_this) mainScene::_this->changeGCInfo();
+    refreshMainMenu();
 }

@@ -1,7 +1,7 @@
 #include "screens/popups/inputNicknamePopup.h"
 
 #include "game/GameManager.h"
-#include "game/startup/mainScene.h"
+#include "game/Navigation.h"
 #include "online/api/commonSvrMgr.h"
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "online/services/firebaseManager.h"
@@ -65,6 +65,6 @@ void inputNicknamePopup::onOk() {
     myPlayerInfo().customName = _pEditBox->getText();
     zumbraCommonSvrMgr::getInstance()->userInfo.save();
     commonSvrMgr::getInstance()->changeNickname(gameManager().UUID, myPlayerInfo());
-    if (mainScene::_this) mainScene::_this->changeGCInfo();
+    refreshMainMenu();
     removeFromParent();
 }

@@ -1,9 +1,9 @@
 #include "screens/popups/languagePopup.h"
 
-#include "engine/scene/Director.h"
 #include "game/GameManager.h"
-#include "game/startup/mainScene.h"
+#include "game/Navigation.h"
 #include "ui_toolkit/Sounds.h"
+#include "ui_toolkit/button/spriteButton.h"
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/panel/Plates.h"
 
@@ -58,5 +58,5 @@ void languagePopup::onClickLang(int index) {
     if (!gameManager().selectUserLanguage(std::string(_g_LanguageList[index].code))) return onClose();
     playFx(FX_CLICK);
     gameManager().saveAllData();
-    engine::director().show(mainScene::createScene());
+    showMainMenu();
 }

@@ -2,11 +2,12 @@
 
 #include "_common/text/NumberText.h"
 #include "game/GameManager.h"
+#include "screens/quiz/QuizActions.h"
+#include "ui_toolkit/ZOrder.h"
 #include "ui_toolkit/button/mainTextButton.h"
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/panel/Plates.h"
 #include "ui_toolkit/panel/woodPanel.h"
-#include "ui_toolkit/popup/alertBox.h"
 
 using namespace engine;
 
@@ -19,16 +20,6 @@ constexpr float kTitleWidthBesideRate = 300;
 constexpr float kCountsScale = 0.66f;
 constexpr float kMaxCountsWidth = 310;
 constexpr float kStripHeight = 94;
-
-/// Makes a quiz the current one; false, changing nothing, when it cannot be read.
-bool loadQuiz(_TQUIZTYPE type, int number) {
-    SQUIZ_DATA quiz;
-    quiz.no = number;
-    if (!kivoQuizDB::getInstance()->getQuizData(type, quiz)) return false;
-    gameManager()._nQuizType = type;
-    gameManager()._sQuizData = quiz;
-    return true;
-}
 
 }  // namespace
 
@@ -95,9 +86,7 @@ void quizCell::addDescription() {
 }
 
 void quizCell::play() const {
-    if (loadQuiz(_nType, static_cast<int>(gameManager().quizCurNo[_nType])) || loadQuiz(_nType, 1)) {
-        gameManager().startGame(TGAME_QUIZ);
-    } else {
-        showAlert(localized("quiz_data_error"));
-    }
+    const std::optional<SQUIZ_DATA> current =
+        readQuiz(_nType, static_cast<int>(gameManager().quizCurNo[_nType]));
+    startQuiz(_nType, current ? current : readQuiz(_nType, 1));
 }

@@ -4,7 +4,9 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/RadialProgress.h"
 #include "game/GameManager.h"
+#include "game/Navigation.h"
 #include "game/panels/GameActions.h"
+#include "screens/quiz/QuizActions.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/Texts.h"
 #include "ui_toolkit/button/woodTextButton.h"
@@ -32,14 +34,6 @@ void countAttempt(bool solved) {
 
 void playQuiz() {
     gameManager().startGame(TGAME_QUIZ);
-}
-
-void playNextQuiz() {
-    if (gameManager().getNextQuizData()) {
-        playQuiz();
-    } else {
-        showAlert(localized("quiz_data_error"));
-    }
 }
 
 }  // namespace
@@ -80,9 +74,9 @@ Node* quizResultLayer::addCrossBar(Point start, float degrees) {
 
 void quizResultLayer::retry() {
     afterFullAds(this, AdPacing::Sparing, [this] {
- rewindQuiz();
- removeFromParent();
- });
+        rewindQuiz();
+        removeFromParent();
+    });
 }
 
 void quizResultLayer::showSuccess() {
@@ -105,14 +99,14 @@ void quizResultLayer::showSuccess() {
 void quizResultLayer::addBackButton() {
     const Size visible = gameManager()._sVisibleSize;
     placeBackButton(_pCenter, {50 - visible.width / 2, visible.height / 2 - 75},
- [this] { afterFullAds(this, AdPacing::Sparing, withClick(showMainMenu)); });
+                    [this] { afterFullAds(this, AdPacing::Sparing, withClick(showMainMenu)); });
 }
 
 Node* quizResultLayer::addButtonStrip() {
     Node* const strip = _pCenter->place(makeDarkBar({gameManager()._sVisibleSize.width, kBarHeight}),
                                         {.at = {0, -120}, .anchor = anchor::kCenter, .scale = {1, 0}});
     addBarButton(strip, woodTextButton::RETRY, -BAR_BUTTON_OFFSET, withClick(playQuiz));
-    addBarButton(strip, woodTextButton::NEXT, BAR_BUTTON_OFFSET, withClick(playNextQuiz));
+    addBarButton(strip, woodTextButton::NEXT, BAR_BUTTON_OFFSET, withClick(startNextQuiz));
     return strip;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/ColorBox.h"
 #include "game/GameManager.h"
+#include "game/GameTexts.h"
 #include "game/scene/gameScene.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/label/Labels.h"
@@ -13,23 +14,16 @@ namespace {
 
 constexpr float kBannerHeight = 100;
 
-std::string limitText() {
-    const SQUIZ_DATA& quiz = gameManager()._sQuizData;
-    return gameManager()._nQuizType == QUIZ_IVC ? localized("%dSteps Invincible", quiz.dcnt + 1)
-                                                : localized("%dMoves or less", quiz.step);
-}
-
 /// In the colours of the player's stones.
 Node* makeBanner(float width) {
     const bool white = gameManager()._nMyDolType == KIVO::DOL_WHITE;
     const Color ink = white ? palette::kDark : palette::kSoftWhite;
     Node* const banner =
         ColorBox::create({width, kBannerHeight}, white ? palette::kSoftWhite : palette::kDark);
-    banner->add(
-        makeLabel(localized(white ? "White Wins" : "Black Wins"), {.size = 40, .color = ink, .outline = 1}),
-        banner->center() + Point(0, 12), zorder::kContent);
-    banner->add(makeLabel('(' + limitText() + ')', {.size = 26, .color = ink}),
-                banner->center() - Point(0, 24), zorder::kContent);
+    banner->add(makeLabel(winnerText(gameManager()._nMyDolType), {.size = 40, .color = ink, .outline = 1}),
+                banner->center() + Point(0, 12), zorder::kContent);
+    banner->add(makeLabel(quizTaskText(0), {.size = 26, .color = ink}), banner->center() - Point(0, 24),
+                zorder::kContent);
     return banner;
 }
 

@@ -1,9 +1,9 @@
 #include "screens/shop/ShopCredit.h"
 
 #include "game/GameManager.h"
+#include "game/Navigation.h"
 #include "game/panels/panelUser.h"
 #include "game/scene/gameScene.h"
-#include "game/startup/mainScene.h"
 #include "screens/avatars/avataPopup.h"
 #include "screens/shop/panelShopTab.h"
 #include "screens/shop/shopPopup.h"
@@ -13,7 +13,7 @@ namespace {
 
 /// Whoever opened the shop went out of reach when it closed, so every screen that shows a count is told.
 void refreshScreensWithoutShop() {
-    if (mainScene::_this) mainScene::_this->changeGCInfo();
+    refreshMainMenu();
     if (gameScene::_this) gameScene::_this->getBottomPanel()->shopValueChanged();
     if (avataPopup::_this) avataPopup::_this->shopValueChanged();
 }

@@ -13,6 +13,7 @@
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/panel/Plates.h"
 #include "ui_toolkit/panel/woodPanel.h"
+#include "ui_toolkit/scene/SceneParts.h"
 
 using namespace engine;
 
@@ -23,10 +24,8 @@ constexpr float kFrameWidth = 600;
 constexpr float kMaxFrameHeight = 840;
 constexpr float kMargin = 12;
 constexpr float kPageWidth = kFrameWidth - 2 * kMargin;
-constexpr float kPageGap = 20;
 constexpr int kPageZ = 300;
 constexpr float kMaxTitleWidth = 420;
-constexpr float kSlideSeconds = 0.2f;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ Node* shopPopup::addFrame() {
     const UiContext& context = UiContext::current();
     const float height = std::min(context._sVisibleSize.height - 20, kMaxFrameHeight);
     woodPanel* const frame = add(woodPanel::create({kFrameWidth, height}, woodPanel::POPUP),
-                            context._sVisibleSize.center() + Point(0, context.getBannerHeight()), 1);
+                                 context._sVisibleSize.center() + Point(0, context.getBannerHeight()), 1);
     // Standing on the frame's edge, wood this high would slip out from under its rim and off a low window.
     frame->getBoard()->setAnchor(anchor::kCenter);
     frame->getBoard()->setPosition(frame->getEdge()->position());
@@ -87,20 +86,13 @@ void shopPopup::changeTab(TSHOP_TYPE from, TSHOP_TYPE to) {
     for (int type = 0; type < SHOP_TYPE_COUNT; ++type) {
         if (_pages[type]) _pages[type]->setVisible(type == from || type == to);
     }
-    if (from != TSHOP_NONE) slidePages(from, to);
+    if (from == TSHOP_NONE) return;
+    run({slidePages(getPage(from), getPage(to), {}, to > from),
+         act::call([this, from] { finishedTabChanged(from); })});
 }
 
-void shopPopup::slidePages(TSHOP_TYPE from, TSHOP_TYPE to) {
-    const Point start((to > from ? 1 : -1) * (kPageWidth + kPageGap), 0);
-    _nLeavingTab = from;
-    getPage(to)->setPosition(start);
-    run({act::together({act::on(getPage(from), act::moveTo(kSlideSeconds, -start)),
-                        act::on(getPage(to), act::moveTo(kSlideSeconds, {}))}),
-         act::call([this] { finishedTabChanged(); })});
-}
-
-void shopPopup::finishedTabChanged() {
-    if (_nLeavingTab != TSHOP_NONE) getPage(_nLeavingTab)->setVisible(false);
+void shopPopup::finishedTabChanged(TSHOP_TYPE left) {
+    getPage(left)->setVisible(false);
 }
 
 void shopPopup::buy(int productIndex) {

@@ -24,7 +24,7 @@ public:
     virtual bool init(int tab);
 
     void changeTab(TSHOP_TYPE from, TSHOP_TYPE to);
-    void finishedTabChanged();
+
     /// Asks the store for a product, and blocks the screen until the outcome is known.
     void buy(int productIndex);
     /// Tells the delegate, if there is one, that the item counts may have changed.
@@ -51,7 +51,7 @@ private:
     Node* addFrame();
     void addTabs(Node* frame, int tab);
     shopBodyBase* getPage(TSHOP_TYPE type);
-    void slidePages(TSHOP_TYPE from, TSHOP_TYPE to);
+    void finishedTabChanged(TSHOP_TYPE left);
     void endPurchase();
     void leaveStore();
 
@@ -59,6 +59,5 @@ private:
     engine::ScrollView* _pScroller = nullptr;
     /// Each is made when it is first shown.
     std::array<shopBodyBase*, SHOP_TYPE_COUNT> _pages{};
-    TSHOP_TYPE _nLeavingTab = TSHOP_NONE;
     bool _bPurchasing = false;
 };

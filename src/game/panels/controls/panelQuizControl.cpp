@@ -4,6 +4,7 @@
 #include "game/board/spDol.h"
 #include "game/panels/GameActions.h"
 #include "game/panels/PanelParts.h"
+#include "screens/quiz/QuizActions.h"
 #include "screens/shop/shopPopup.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/button/badgeButton.h"
@@ -14,16 +15,14 @@ void panelQuizControl::makeQuizCtlUI() {
     inset->add(spDol::create(_nDolType), inset->center());
 
     _pPutButton = addBarButton(this, woodTextButton::PUT, 0, withClick([] {
-        if (gameArea::_this) gameArea::_this->putDol();
-    }));
+                                   if (gameArea::_this) gameArea::_this->putDol();
+                               }));
     _pReset = addBarTool(this, badgeButton::RESET, 160, startOver);
     _pHint = addBarTool(this, badgeButton::HINT, 262, [this] { showHint(); });
 }
 
 void panelQuizControl::startOver() {
-    if (!gameScene::_this) return;
     playFx(FX_RESET);
-    gameManager()._nQuizOverStep = 0;
     rewindQuiz();
 }
 

@@ -42,7 +42,8 @@ void panelReplayControl::makePlayCtlUI() {
     for (const StepKey& key : kStepKeys) {
         placeButton(this, makeArrowKey(key.frame, key.offset < 0),
                     {.at = center() + engine::Point(key.offset, 0), .z = zorder::kContent},
-                    withClick([this, operation = key.operation] { step(operation); }))->setName(key.name);
+                    withClick([this, operation = key.operation] { step(operation); }))
+            ->setName(key.name);
     }
     const int length = gameScene::_this ? gameScene::_this->initGiboView() : 0;
     changeMaxStep(length, length);
@@ -53,12 +54,15 @@ void panelReplayControl::addCounter() {
     const float middle = plate->height() / 2;
 
     spriteButton* stoneButton = spriteButton::create(engine::Size(plate->height(), plate->height()));
-    placeButton(plate, stoneButton, {.at = {kStoneX, middle}}, withClick(toggleNumbers), {2, -2})->setName("replay.numbers");
+    placeButton(plate, stoneButton, {.at = {kStoneX, middle}}, withClick(toggleRecordNumbers), {2, -2})
+        ->setName("replay.numbers");
     _pStone = stoneButton->add(spDol::create(KIVO::DOL_BLACK), stoneButton->center());
 
-    _pCounter = plate->place(Node::create(), {.at = {plate->width() - kCounterWidth / 2 - 12, middle}, .anchor = anchor::kCenter});
+    _pCounter = plate->place(
+        Node::create(), {.at = {plate->width() - kCounterWidth / 2 - 12, middle}, .anchor = anchor::kCenter});
     const auto addText = [this](const char* text) {
-        return _pCounter->place(makeDigits(kRimmedDigits, text), {.anchor = anchor::kLeft, .color = palette::kLightText});
+        return _pCounter->place(makeDigits(kRimmedDigits, text),
+                                {.anchor = anchor::kLeft, .color = palette::kLightText});
     };
     _pShown = addText("0");
     addText("/");
@@ -73,13 +77,6 @@ void panelReplayControl::centerCounter() {
     }
     _pCounter->setSize({x, 0});
     shrinkToWidth(_pCounter, kCounterWidth, kCounterScale);
-}
-
-void panelReplayControl::toggleNumbers() {
-    GameManager& game = gameManager();
-    game.ShowOrderNumInGibo = !game.ShowOrderNumInGibo;
-    game.saveAllData();
-    if (gameArea::_this) gameArea::_this->showOrderNum(game.ShowOrderNumInGibo);
 }
 
 void panelReplayControl::step(int (gameScene::*operation)()) {

@@ -20,7 +20,6 @@ private:
     void addCounter();
     void centerCounter();
     void step(int (gameScene::*operation)());
-    static void toggleNumbers();
 
     spDol* _pStone = nullptr;
     /// Holds the three texts of "shown/length".

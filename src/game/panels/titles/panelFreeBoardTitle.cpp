@@ -6,7 +6,8 @@
 #include "board_ai/search/SearchSession.h"
 #include "board_ai/search/kivoNode.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
-#include "game/MoveCountText.h"
+#include "game/GameTexts.h"
+#include "game/Navigation.h"
 #include "game/board/badukBoard.h"
 #include "game/panels/GameActions.h"
 #include "game/panels/PanelParts.h"
@@ -44,7 +45,7 @@ std::optional<Verdict> findVerdict(const kivoBoard& board) {
 }
 
 std::string describe(const Verdict& verdict) {
-    const char* winner = localized(verdict.winner == KIVO::DOL_BLACK ? "Black Wins" : "White Wins");
+    const char* winner = winnerText(verdict.winner);
     return verdict.steps > 0 ? StrUtil::format("%s %s", winner, moveCountText(verdict.steps).c_str())
                              : winner;
 }

@@ -5,13 +5,14 @@
 
 #include "engine/scene/NineSlice.h"
 #include "game/GameManager.h"
-#include "game/MoveCountText.h"
+#include "game/GameTexts.h"
+#include "game/Navigation.h"
 #include "game/panels/GameActions.h"
 #include "game/panels/PanelParts.h"
 #include "screens/popups/inputNumberPopup.h"
+#include "screens/quiz/QuizActions.h"
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/panel/Plates.h"
-#include "ui_toolkit/popup/alertBox.h"
 
 namespace anchor = engine::anchor;
 
@@ -26,15 +27,12 @@ constexpr float kTextWidth = 266;
 /// A damaged table can claim any highest number, so the search for a neighbour has an end of its own.
 constexpr int kMostQuizzesTried = 10000;
 
-int highestQuizNo() {
-    return gameManager()._nQuizMaxNo[gameManager()._nQuizType];
+int quizType() {
+    return gameManager()._nQuizType;
 }
 
-std::optional<SQUIZ_DATA> readQuiz(int number) {
-    SQUIZ_DATA quiz;
-    quiz.no = number;
-    if (!kivoQuizDB::getInstance()->getQuizData(gameManager()._nQuizType, quiz)) return std::nullopt;
-    return quiz;
+int highestQuizNo() {
+    return gameManager()._nQuizMaxNo[quizType()];
 }
 
 std::optional<SQUIZ_DATA> findNeighbour(int number, int direction) {
@@ -45,31 +43,9 @@ std::optional<SQUIZ_DATA> findNeighbour(int number, int direction) {
         } else {
             number = number <= 1 ? highest : number - 1;
         }
-        if (const auto quiz = readQuiz(number)) return quiz;
+        if (const auto quiz = readQuiz(quizType(), number)) return quiz;
     }
     return std::nullopt;
-}
-
-void startQuiz(const std::optional<SQUIZ_DATA>& quiz) {
-    if (!quiz) {
-        showAlert(localized("quiz_data_error"));
-        return;
-    }
-    GameManager& game = gameManager();
-    game._sQuizData = *quiz;
-    game.quizCurNo[game._nQuizType] = static_cast<unsigned>(quiz->no);
-    game.saveAllData();
-    game.startGame(TGAME_QUIZ);
-}
-
-std::string describeTask(int usedMoves) {
-    const GameManager& game = gameManager();
-    if (game._nQuizType == QUIZ_IVC)
-        return "(" + localized("%dSteps Invincible", game._sQuizData.dcnt + 1) + ")";
-
-    std::string task = "(" + localized("%dMoves or less", game._sQuizData.step - usedMoves) + ")";
-    if (game._nQuizOverStep > 0) task += " + " + moveCountText(game._nQuizOverStep);
-    return task;
 }
 
 }  // namespace
@@ -77,7 +53,7 @@ std::string describeTask(int usedMoves) {
 void panelQuizTitle::makeQuizTitleUI() {
     addBackButton(this, [this] { afterFullAds(this, AdPacing::Regular, showMainMenu); });
 
-    const std::string titleKey = StrUtil::format("QUIZ_TITLE_%d", gameManager()._nQuizType.load());
+    const std::string titleKey = StrUtil::format("QUIZ_TITLE_%d", quizType());
     LabelEx* title = makeLabel(localized(titleKey),
                                {.size = 48, .color = palette::kSoftWhite, .outline = 1, .shadow = kShadow});
     shrinkToWidth(place(title, {.at = {TITLE_LEFT, 95}, .z = zorder::kContent, .anchor = anchor::kLeft}),
@@ -112,7 +88,7 @@ void panelQuizTitle::addQuizKeys() {
 }
 
 void panelQuizTitle::resetQuizSubStitle(int usedMoves) {
-    _pSubtitle->setText(describeTask(usedMoves));
+    _pSubtitle->setText(quizTaskText(usedMoves));
     shrinkToWidth(_pSubtitle, kTextWidth);
 }
 
@@ -124,11 +100,11 @@ void panelQuizTitle::askForNumber() {
 
 void panelQuizTitle::startNumbered(int number) {
     if (number <= 0 || number == gameManager()._sQuizData.no) return;
-    afterFullAds(this, AdPacing::Sparing, [number] { startQuiz(readQuiz(number)); });
+    afterFullAds(this, AdPacing::Sparing, [number] { startQuiz(quizType(), readQuiz(quizType(), number)); });
 }
 
 void panelQuizTitle::startNeighbour(int direction) {
     const std::optional<SQUIZ_DATA> quiz = findNeighbour(gameManager()._sQuizData.no, direction);
-    if (!quiz) return startQuiz(quiz);
-    afterFullAds(this, AdPacing::Sparing, [quiz] { startQuiz(quiz); });
+    if (!quiz) return startQuiz(quizType(), quiz);
+    afterFullAds(this, AdPacing::Sparing, [quiz] { startQuiz(quizType(), quiz); });
 }

@@ -1,6 +1,6 @@
 #include "game/panels/titles/panelWatchTitle.h"
 
-#include "engine/scene/Director.h"
+#include "game/Navigation.h"
 #include "game/board/spDol.h"
 #include "game/data/moreDataMgr.h"
 #include "game/panels/GameActions.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kSlideSeconds = 0.3f;
 constexpr int kUnlockedOpacity = 150;
 constexpr float kLockInset = 44;
 constexpr float kRightMargin = 12;
@@ -44,7 +43,8 @@ void panelWatchTitle::showWatchedGame() {
     const SONLINE_GAME* game = commonSvrMgr::getInstance()->getSelectedGame();
     if (!game) return;
     addPlayers(PlayerCard::ofPerson({game->user1Name, game->user1Country, {}}, game->user1Rating),
-               PlayerCard::ofPerson({game->user2Name, game->user2Country, {}}, game->user2Rating), game->blackIdx != 1);
+               PlayerCard::ofPerson({game->user2Name, game->user2Country, {}}, game->user2Rating),
+               game->blackIdx != 1);
 }
 
 void panelWatchTitle::showRecord() {
@@ -65,7 +65,8 @@ void panelWatchTitle::addPlayers(const PlayerCard& first, const PlayerCard& seco
 void panelWatchTitle::addPlayerRow(const PlayerCard& player, KIVO::TDOLTYPE colour) {
     const float y = height() / 2 + (colour == KIVO::DOL_BLACK ? kRowOffset : -kRowOffset);
     place(spDol::create(colour), {.at = {kStoneX, y}, .z = zorder::kContent, .scale = 0.46});
-    player.showPicture(place(userPicture::create(), {.at = {kPictureX, y}, .z = zorder::kContent, .scale = 0.44}));
+    player.showPicture(
+        place(userPicture::create(), {.at = {kPictureX, y}, .z = zorder::kContent, .scale = 0.44}));
     add(spFlag::create(player.country), {kFlagX, y}, zorder::kContent);
 
     LabelEx* name = place(makeLabel({}, {.size = 30, .color = palette::kLightText}),
@@ -77,7 +78,9 @@ void panelWatchTitle::addPlayerRow(const PlayerCard& player, KIVO::TDOLTYPE colo
 void panelWatchTitle::showLock(bool locked) {
     if (_pLock) _pLock->removeFromParent();
     _pLock = placeButton(this, spriteButton::create(locked ? "btn_lock" : "btn_unlock"),
-                         {.at = {width() - kLockInset, height() / 2}, .z = zorder::kContent, .opacity = locked ? engine::kOpaque : kUnlockedOpacity},
+                         {.at = {width() - kLockInset, height() / 2},
+                          .z = zorder::kContent,
+                          .opacity = locked ? engine::kOpaque : kUnlockedOpacity},
                          withClick([this] { toggleLock(); }));
 }
 
@@ -93,7 +96,6 @@ void panelWatchTitle::toggleLock() {
 void panelWatchTitle::goBack(bool live) {
     if (live) gameCenterMpSvr::getInstance()->LeaveGame();
     afterFullAds(this, AdPacing::Regular, [live] {
-        engine::director().show(live ? onlineWatchLayer::createScene() : recordHistoryLayer::createScene(true),
-                                engine::Transition::slideFromLeft(kSlideSeconds));
+        returnToListScene(live ? onlineWatchLayer::createScene() : recordHistoryLayer::createScene(true));
     });
 }
