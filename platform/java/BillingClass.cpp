@@ -12,12 +12,12 @@ BillingClass::BillingClass(VirtualMachine& machine, Checkout checkout)
     // There is no signature to verify, and no price list to fetch.
     _machine.define(kName, "setBillingKey", [](const std::string&) {});
     _machine.define(kName, "updatePriceInfoIAP", [] {});
+    _machine.define(kName, "getPriceIAP", [](const std::string&) { return std::string(); });
     _machine.define(kName, "addIAPInfo", [this](const std::string& id, bool consumable) {
         const std::scoped_lock lock(_mutex);
         _products[id].registered = true;
         _products[id].consumable = consumable;
     });
-    _machine.define(kName, "getPriceIAP", [this](const std::string& id) { return product(id).price; });
     _machine.define(kName, "getPurchaseJsonIAP",
                     [this](const std::string& id) { return purchaseRecord(id); });
     _machine.define(kName, "buyPurchaseIAP", [this](const std::string& id) { buy(id); });
@@ -27,11 +27,6 @@ BillingClass::BillingClass(VirtualMachine& machine, Checkout checkout)
 
 BillingClass::~BillingClass() {
     _machine.removeClass(kName);
-}
-
-void BillingClass::setPrice(const std::string& productId, std::string text) {
-    const std::scoped_lock lock(_mutex);
-    _products[productId].price = std::move(text);
 }
 
 BillingClass::Product BillingClass::product(const std::string& id) {

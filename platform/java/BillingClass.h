@@ -23,9 +23,6 @@ public:
     BillingClass(VirtualMachine& machine, Checkout checkout);
     ~BillingClass();
 
-    /// A product has no price text until it is given one.
-    void setPrice(const std::string& productId, std::string text);
-
     void setBehaviour(engine::Behaviour behaviour) { _responder.setBehaviour(behaviour); }
     void settle() { _responder.settle(); }
 
@@ -33,7 +30,6 @@ private:
     struct Product {
         bool registered = false;
         bool consumable = true;
-        std::string price;
         /// The last order; empty for none.
         std::string orderId;
         double purchaseTime = 0;

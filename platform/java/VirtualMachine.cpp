@@ -68,7 +68,6 @@ private:
         table.GetStaticMethodID = findMethod;
         table.CallStaticVoidMethodA = call<void, std::monostate>;
         table.CallStaticBooleanMethodA = call<jboolean, bool>;
-        table.CallStaticIntMethodA = call<jint, int>;
         table.CallStaticFloatMethodA = call<jfloat, float>;
         table.CallStaticObjectMethodA = call<jobject, std::string>;
         table.NewString = newString;

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Handle.h"
+
 namespace server {
 namespace {
 
@@ -21,13 +23,7 @@ constexpr int kSerialBits = 127;
 constexpr mode_t kOwnerOnly = 0600;
 constexpr mode_t kReadableByAll = 0644;
 
-template <auto release>
-struct Releaser {
-    void operator()(auto* handle) const { release(handle); }
-};
-
-template <class T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
+using engine::Handle;
 
 void require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("cannot make a certificate");

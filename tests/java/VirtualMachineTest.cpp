@@ -17,13 +17,11 @@ TEST_F(VirtualMachineTest, CarriesEveryTypeBothWaysOnAnyThread) {
                       return std::to_string(number) + text + std::to_string(flag) +
                              std::to_string(int(real * 2)) + last;
                   });
-    javaVm.define("a/B", "negate", [](int number) { return -number; });
     javaVm.define("a/B", "negate", [](float number) { return -number; });
     javaVm.define("a/B", "negate", [](bool flag) { return !flag; });
 
     const auto callAll = [] {
         EXPECT_EQ(callStatic<std::string>("a/B", "join", -4, "오😀", true, 1.5f, std::string()), "-4오😀13");
-        EXPECT_EQ(callStatic<int>("a/B", "negate", 3), -3);
         EXPECT_EQ(callStatic<float>("a/B", "negate", 0.5f), -0.5f);
         EXPECT_EQ(callStatic<bool>("a/B", "negate", true), false);
     };
@@ -36,7 +34,7 @@ TEST_F(VirtualMachineTest, AMethodIsFoundOnlyByItsClassNameAndSignature) {
     EXPECT_FALSE(callStatic("a/C", "run", 1));
     EXPECT_FALSE(callStatic("a/B", "walk", 1));
     EXPECT_FALSE(callStatic("a/B", "run", "text"));
-    EXPECT_EQ(callStatic<int>("a/B", "run", 1), std::nullopt);
+    EXPECT_EQ(callStatic<bool>("a/B", "run", 1), std::nullopt);
     EXPECT_TRUE(callStatic("a/B", "run", 1));
 
     javaVm.removeClass("a/B");

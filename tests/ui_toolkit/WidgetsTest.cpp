@@ -116,4 +116,11 @@ TEST_F(WidgetsTest, InputsFilterWhatIsPastedAndReportOnce) {
     }
 }
 
+TEST_F(WidgetsTest, WordsCanBeTypedOneKeyAtATime) {
+    customEditBox* input = screen->add(customEditBox::create(customEditBox::TEXT, {540, 70}), {50, 500});
+    driver.tap(input);
+    for (const char key : std::string(" Ann Lee ")) driver.type({key});
+    EXPECT_EQ(input->getText(), "Ann Lee");
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 """Packs pictures into one texture, and writes and reads sprite sheets."""
 
 import plistlib
-import re
 from pathlib import Path
 from typing import NamedTuple
 
@@ -55,8 +54,9 @@ def write_sheet(file: Path, frames: dict[str, Image.Image], width: int) -> None:
     texture_file = file.with_suffix(".png")
     save(texture, texture_file)
     sheet = {
-        "frames": {name: {"frame": "{{%d,%d},{%d,%d}}" % box} for name, box in boxes.items()},
-        "metadata": {"textureFileName": texture_file.name, "scale": SCALE},
+        "picture": texture_file.name,
+        "scale": SCALE,
+        "frames": {name: list(box) for name, box in boxes.items()},
     }
     file.write_bytes(plistlib.dumps(sheet))
 
@@ -64,12 +64,8 @@ def write_sheet(file: Path, frames: dict[str, Image.Image], width: int) -> None:
 def read_sheet(file: Path) -> dict[str, Image.Image]:
     """The frames of a sheet, by name."""
     sheet = plistlib.loads(file.read_bytes())
-    texture = Image.open(file.with_name(sheet["metadata"]["textureFileName"]))
-    frames = {}
-    for name, entry in sheet["frames"].items():
-        x, y, width, height = map(int, re.findall(r"\d+", entry["frame"]))
-        frames[name] = texture.crop((x, y, x + width, y + height))
-    return frames
+    texture = Image.open(file.with_name(sheet["picture"]))
+    return {name: texture.crop((x, y, x + w, y + h)) for name, (x, y, w, h) in sheet["frames"].items()}
 
 
 def _extruded(image: Image.Image) -> Image.Image:

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/app/Application.h"
+#include "engine/core/Handle.h"
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
 
@@ -36,7 +37,7 @@ bool isPaste(const SDL_Keysym& key) {
 }
 
 std::string clipboardText() {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    const Handle<char, SDL_free> text(SDL_GetClipboardText());
     return text ? text.get() : "";
 }
 
@@ -146,8 +147,8 @@ void EventPump::followEditing() {
     const Rect& area = _director.input().editingArea();
     const Point topLeft = _director.view().toPixel({area.x, area.top()}) / pixelsPerWindowUnit();
     const Size size = area.size() * (_director.view().pixelsPerUnit() / pixelsPerWindowUnit());
-    const SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.width),
-                        static_cast<int>(size.height)};
+    const SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                        static_cast<int>(size.width), static_cast<int>(size.height)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&rect);
 }

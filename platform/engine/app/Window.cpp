@@ -9,6 +9,7 @@
 
 #include "engine/app/EventPump.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Device.h"
 #include "engine/scene/Director.h"
 
@@ -23,10 +24,9 @@ constexpr int kPausedPollMilliseconds = 100;
 
 void setIcon(GlWindow& window, Bitmap icon) {
     if (icon.isEmpty()) return;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, Bitmap::kBytesPerPixel * 8,
-                                           icon.width * Bitmap::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, Bitmap::kBytesPerPixel * 8,
+        icon.width * Bitmap::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     if (surface) SDL_SetWindowIcon(window.handle(), surface.get());
 }
 
@@ -74,6 +74,8 @@ void runInWindow(Application& application, const WindowOptions& options) {
     if (!options.iconFile.empty()) setIcon(window, Bitmap::load(options.iconFile));
     Director director(window.pixelSize(), std::make_unique<Device>(std::move(opened)));
 
+    // Now, so that an unusable graphics driver is found before the game has started any thread.
+    director.renderer().device().prepare();
     const bool launched = application.onLaunch();
     if (launched) runFrames(application, window, director);
     director.clearStage();

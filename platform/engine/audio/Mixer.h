@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -42,17 +43,12 @@ public:
 private:
     static constexpr int kChannels = 16;
 
-    struct Free {
-        void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    };
-
     Mixer() = default;
     int channelForNewPlay() const;
     std::optional<int> channelOf(SoundId sound) const;
 
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> _effects;
-    std::unique_ptr<Mix_Music, Free> _music;
+    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> _effects;
+    Handle<Mix_Music, Mix_FreeMusic> _music;
     /// The last play of each channel.
     std::array<SoundId, kChannels> _plays{};
 };

@@ -78,11 +78,6 @@ bool StaticCall::invoke(bool& result) {
     return succeeded(_env);
 }
 
-bool StaticCall::invoke(int& result) {
-    result = _env->CallStaticIntMethodA(_class.get(), _method, _arguments.data());
-    return succeeded(_env);
-}
-
 bool StaticCall::invoke(float& result) {
     result = _env->CallStaticFloatMethodA(_class.get(), _method, _arguments.data());
     return succeeded(_env);

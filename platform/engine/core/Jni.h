@@ -57,7 +57,6 @@ public:
     /// Each is false when the method threw.
     bool invoke();
     bool invoke(bool& result);
-    bool invoke(int& result);
     bool invoke(float& result);
     bool invoke(std::string& result);
 

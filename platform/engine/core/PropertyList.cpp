@@ -20,8 +20,8 @@ ValueMap readDictionary(pugi::xml_node dictionary, int depth) {
     return map;
 }
 
-ValueVector readArray(pugi::xml_node array, int depth) {
-    ValueVector list;
+ValueList readArray(pugi::xml_node array, int depth) {
+    ValueList list;
     for (const pugi::xml_node element : array.children()) {
         if (element.type() == pugi::node_element) list.push_back(readValue(element, depth + 1));
     }

@@ -55,12 +55,6 @@ void Scheduler::cancelAll(const void* owner) {
     endTimers([&](const Timer& timer) { return timer.owner == owner; });
 }
 
-void Scheduler::setPaused(const void* owner, bool paused) {
-    for (const auto& timer : _timers) {
-        if (timer->owner == owner) timer->paused = paused;
-    }
-}
-
 void Scheduler::update(float elapsed) {
     runTimers(elapsed);
     runPosted();
@@ -69,7 +63,7 @@ void Scheduler::update(float elapsed) {
 void Scheduler::runTimers(float elapsed) {
     const auto timers = _timers;
     for (const auto& timer : timers) {
-        if (timer->ended || timer->paused) continue;
+        if (timer->ended) continue;
         timer->waited += elapsed;
         if (timer->waited < timer->interval) continue;
         if (!timer->repeats) endTimers([&](const Timer& other) { return &other == timer.get(); });

@@ -32,9 +32,6 @@ public:
     void cancel(const void* owner, std::string_view name);
     void cancelAll(const void* owner);
 
-    /// Stops or restarts the count of the timers that the owner has now.
-    void setPaused(const void* owner, bool paused);
-
     /// One frame: the timers that are due, then the posted tasks.
     void update(float elapsed);
 
@@ -52,7 +49,6 @@ private:
         bool repeats;
         Tick tick;
         float waited = 0;
-        bool paused = false;
         bool ended = false;
     };
 

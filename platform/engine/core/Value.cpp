@@ -37,9 +37,9 @@ std::string Value::asString() const {
     return {};
 }
 
-const ValueVector& Value::asVector() const {
-    static const ValueVector kEmpty;
-    const auto* list = std::get_if<ValueVector>(&_content);
+const ValueList& Value::asList() const {
+    static const ValueList kEmpty;
+    const auto* list = std::get_if<ValueList>(&_content);
     return list ? *list : kEmpty;
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Value;
-using ValueVector = std::vector<Value>;
+using ValueList = std::vector<Value>;
 using ValueMap = std::map<std::string, Value, std::less<>>;
 
 /// Nothing, a flag, a number, a text, or a list or map of values. The readers convert between the
@@ -24,7 +24,7 @@ public:
     Value(double number) : _content(number) {}
     Value(const char* text) : _content(std::string(text)) {}
     Value(std::string text) : _content(std::move(text)) {}
-    Value(ValueVector list) : _content(std::move(list)) {}
+    Value(ValueList list) : _content(std::move(list)) {}
     Value(ValueMap map) : _content(std::move(map)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(_content); }
@@ -34,13 +34,13 @@ public:
     float asFloat() const { return static_cast<float>(asDouble()); }
     double asDouble() const;
     std::string asString() const;
-    const ValueVector& asVector() const;
+    const ValueList& asList() const;
     const ValueMap& asMap() const;
 
     bool operator==(const Value&) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, ValueVector, ValueMap> _content;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, ValueList, ValueMap> _content;
 };
 
 /// The map's value for the key, or a null value.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Files.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -13,8 +14,7 @@ ZipArchive::ZipArchive(std::string_view fileName)
 
 std::optional<std::string> ZipArchive::read(const std::string& member) const {
     if (!isOpen()) return std::nullopt;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_archive.get(), member.c_str(), 0),
-                                                                 zip_fclose);
+    const Handle<zip_file_t, zip_fclose> file(zip_fopen(_archive.get(), member.c_str(), 0));
     if (!file) return std::nullopt;
 
     // Read to the end instead of trusting the recorded size: only then is the checksum compared.

@@ -9,6 +9,7 @@
 #include <stop_token>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/net/HttpTransfer.h"
 
 namespace engine {
@@ -41,11 +42,6 @@ public:
     std::string error() const;
 
 private:
-    template <auto destroy>
-    struct Deleter {
-        void operator()(auto* handle) const { destroy(handle); }
-    };
-
     bool check(CURLcode result);
     bool setSafetyRules(const TransferOptions& options);
     bool setTimeouts(const TransferOptions& options);
@@ -56,10 +52,10 @@ private:
 
     // Declared before the handle, which refers to them until it is destroyed.
     std::array<char, CURL_ERROR_SIZE> _errorText{};
-    std::unique_ptr<curl_slist, Deleter<curl_slist_free_all>> _headers;
+    Handle<curl_slist, curl_slist_free_all> _headers;
 
-    std::unique_ptr<CURL, Deleter<curl_easy_cleanup>> _easy;
-    std::unique_ptr<CURLM, Deleter<curl_multi_cleanup>> _multi;
+    Handle<CURL, curl_easy_cleanup> _easy;
+    Handle<CURLM, curl_multi_cleanup> _multi;
     CURLcode _result = CURLE_OK;
 };
 

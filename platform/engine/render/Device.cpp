@@ -11,17 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kMaskFragmentSource = R"(
-uniform sampler2D uTexture;
-uniform float uThreshold;
-varying vec2 vTexCoord;
-varying vec4 vTint;
-void main() {
-    if (texture2D(uTexture, vTexCoord).a * vTint.a <= uThreshold) discard;
-    gl_FragColor = vec4(0.0);
-}
-)";
-
 constexpr Rect kClipSpace{-1, -1, 2, 2};
 constexpr GLuint kAllStencilBits = 0xFF;
 
@@ -35,31 +24,38 @@ Transform mapping(const Canvas& canvas, Rect to) {
 
 void setProjection(Program& program, const Canvas& canvas) {
     const Transform t = mapping(canvas, kClipSpace);
-    const std::array<GLfloat, 9> columns{t.xAxis.x, t.xAxis.y, 0, t.yAxis.x, t.yAxis.y, 0, t.origin.x, t.origin.y, 1};
+    const std::array<GLfloat, 9> columns{t.xAxis.x, t.xAxis.y,  0,          t.yAxis.x, t.yAxis.y,
+                                         0,         t.origin.x, t.origin.y, 1};
     glUniformMatrix3fv(program.uniformLocation("uProjection"), 1, GL_FALSE, columns.data());
 }
 
+/// The pass's clip in whole pixels of its surface.
+Rect clippedPixels(const Pass& pass) {
+    const Rect exact = mapping(pass.canvas, pass.canvas.viewport).apply(pass.clip);
+    const Point low(std::round(exact.x), std::round(exact.y));
+    return {low, Size(std::round(exact.right()) - low.x, std::round(exact.top()) - low.y)};
+}
+
 void setClip(const Pass& pass) {
-    const Rect pixels = mapping(pass.canvas, pass.canvas.viewport).apply(pass.clip);
-    const GLint left = std::lround(pixels.x);
-    const GLint bottom = std::lround(pixels.y);
+    const Rect pixels = clippedPixels(pass);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::lround(pixels.right()) - left, std::lround(pixels.top()) - bottom);
+    glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
 }
 
 void setMasking(const Pass& pass) {
-    const bool paints = pass.masking == Pass::Masking::Obey;
-    glColorMask(paints, paints, paints, paints);
-    if (paints && pass.maskDepth == 0) return glDisable(GL_STENCIL_TEST);
+    const bool adds = pass.masking == Pass::Masking::Add;
+    const bool obeys = pass.masking == Pass::Masking::Obey;
+    glColorMask(!adds, !adds, !adds, !adds);
+    if (obeys && pass.maskDepth == 0) return glDisable(GL_STENCIL_TEST);
 
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, pass.maskDepth, kAllStencilBits);
-    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : pass.masking == Pass::Masking::Add ? GL_INCR : GL_DECR);
+    glStencilOp(GL_KEEP, GL_KEEP, obeys ? GL_KEEP : adds ? GL_INCR : GL_DECR);
 }
 
 void setBlend(Blend blend) {
-    glBlendFuncSeparate(blend == Blend::Straight ? GL_SRC_ALPHA : GL_ONE,
-                        blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void describeAttribute(Program::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
@@ -84,8 +80,8 @@ void Device::prepare() {
     if (_plainProgram) return;
     if (!_window) _window = GlWindow::offscreen();
     _plainProgram = Program::link(Program::kStandardVertexSource, Program::kStandardFragmentSource);
-    _maskProgram = Program::link(Program::kStandardVertexSource, kMaskFragmentSource);
-    if (!_plainProgram || !_maskProgram) throw std::runtime_error("the graphics driver cannot compile shaders");
+    if (!_plainProgram || !_maskShader.prepare())
+        throw std::runtime_error("the graphics driver cannot compile shaders");
     _white = Texture::create(Bitmap::filled(1, 1, kWhite), 1, Sampling::Nearest);
     _vertexBuffer = createVertexBuffer();
     glEnable(GL_BLEND);
@@ -113,11 +109,7 @@ void Device::clear(const Canvas& canvas, Color color) {
 }
 
 Program& Device::useProgram(const Pass& pass, const Material& material) {
-    if (pass.masking != Pass::Masking::Obey) {
-        _maskProgram->use();
-        glUniform1f(_maskProgram->uniformLocation("uThreshold"), pass.alphaThreshold);
-        return *_maskProgram;
-    }
+    if (pass.masking != Pass::Masking::Obey) return _maskShader.use(pass, clippedPixels(pass));
     Program& program = material.effect ? material.effect->program() : *_plainProgram;
     program.use();
     if (material.effect) material.effect->upload();

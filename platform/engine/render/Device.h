@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/GlWindow.h"
+#include "engine/render/MaskShader.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ private:
     // First, so that the context goes last.
     std::unique_ptr<GlWindow> _window;
     Ref<Program> _plainProgram;
-    Ref<Program> _maskProgram;
+    MaskShader _maskShader;
     Ref<Texture> _white;
     GpuHandle _vertexBuffer;
 };

@@ -26,6 +26,9 @@ struct Point {
     constexpr Point& operator-=(Point other) { return *this = *this - other; }
     constexpr bool operator==(const Point&) const = default;
 
+    constexpr float dot(Point other) const { return x * other.x + y * other.y; }
+    /// Positive when `other` points to the left of this.
+    constexpr float cross(Point other) const { return x * other.y - y * other.x; }
     float length() const { return std::hypot(x, y); }
     float distanceTo(Point other) const { return (other - *this).length(); }
 };

@@ -36,4 +36,7 @@ private:
     Deleter _deleter = nullptr;
 };
 
+/// Makes a texture that does not repeat, and binds it to the active unit.
+GpuHandle bindNewTexture();
+
 }  // namespace engine

@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "engine/core/Files.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kJpegQuality = 90;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
@@ -64,14 +65,14 @@ void prepareCodecs() {
 }
 
 Surface decodeSurface(std::string_view bytes) {
-    if (Bitmap::measure(bytes).width == 0) return {nullptr, SDL_FreeSurface};
+    if (Bitmap::measure(bytes).width == 0) return nullptr;
     const bool isPng = bytes.starts_with(kPngSignature);
 
     prepareCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, isPng ? "PNG" : "JPG"), SDL_FreeSurface);
+    Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, isPng ? "PNG" : "JPG"));
     if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
-    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+    return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 void premultiply(std::vector<std::uint8_t>& pixels) {
@@ -140,8 +141,7 @@ bool Bitmap::save(const std::string& path) const {
     // A JPEG has no alpha: left premultiplied, its translucent parts are seen against black.
     if (!isJpeg) unpremultiply(stored);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(stored.data(), width, height, kBytesPerPixel * 8,
-                                                             width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+                                                             width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return false;
     prepareCodecs();
     return (isJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)

@@ -1,6 +1,5 @@
 #include "engine/render/Pictures.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -9,17 +8,6 @@
 #include "engine/core/PropertyList.h"
 
 namespace engine {
-namespace {
-
-std::optional<Rect> parseRect(const std::string& text) {
-    int x = 0, y = 0, width = 0, height = 0;
-    if (std::sscanf(text.c_str(), " { { %d , %d } , { %d , %d } }", &x, &y, &width, &height) != 4) {
-        return std::nullopt;
-    }
-    return Rect(x, y, width, height);
-}
-
-}  // namespace
 
 Texture* Pictures::texture(const std::string& file) {
     Texture* found = tryTexture(file);
@@ -58,9 +46,8 @@ void Pictures::removeTexture(const Texture* texture) {
 
 bool Pictures::loadSheet(const std::string& file) {
     const ValueMap sheet = readPropertyList(file);
-    const ValueMap& metadata = lookUp(sheet, "metadata").asMap();
-    const std::string pictureName = lookUp(metadata, "textureFileName").asString();
-    const float scale = lookUp(metadata, "scale").asFloat();
+    const std::string pictureName = lookUp(sheet, "picture").asString();
+    const float scale = lookUp(sheet, "scale").asFloat();
 
     const std::string picture = std::filesystem::path(file).replace_filename(pictureName);
     Texture* texture = pictureName.empty() ? nullptr : load(picture, scale > 0 ? scale : 1);
@@ -69,7 +56,9 @@ bool Pictures::loadSheet(const std::string& file) {
         return false;
     }
     for (const auto& [name, entry] : lookUp(sheet, "frames").asMap()) {
-        if (const auto rect = parseRect(lookUp(entry.asMap(), "frame").asString())) addFrame(name, {texture, *rect});
+        const ValueList& box = entry.asList();
+        if (box.size() != 4) continue;
+        addFrame(name, {texture, Rect(box[0].asInt(), box[1].asInt(), box[2].asInt(), box[3].asInt())});
     }
     return true;
 }

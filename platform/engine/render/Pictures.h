@@ -22,7 +22,9 @@ public:
     void removeTexture(const std::string& key);
     void removeTexture(const Texture* texture);
 
-    /// Adds the frames of a sprite sheet's property list; a sheet that cannot be read is reported.
+    /// Adds the frames of a sprite sheet: a property list with "picture" (a file beside it), "scale" (pixels
+    /// to the unit) and "frames" (x, y, width and height in pixels, by name). One that cannot be read is
+    /// reported.
     bool loadSheet(const std::string& file);
     void addFrame(const std::string& name, Frame frame);
     bool hasFrame(const std::string& name) const { return _frames.contains(name); }

@@ -19,10 +19,12 @@ void Renderer::drawQuad(const Material& material, const DrawState& state, const 
     const Vertex bottomRight{toScene.apply(Point(rect.right(), rect.y)), {uv.right(), uv.top()}, tint};
     const Vertex topLeft{toScene.apply(Point(rect.x, rect.top())), {uv.x, uv.y}, tint};
     const Vertex topRight{toScene.apply(Point(rect.right(), rect.top())), {uv.right(), uv.y}, tint};
-    _batch.vertices.insert(_batch.vertices.end(), {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    _batch.vertices.insert(_batch.vertices.end(),
+                           {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
 }
 
-void Renderer::drawTriangles(const Material& material, const DrawState& state, std::span<const Vertex> vertices) {
+void Renderer::drawTriangles(const Material& material, const DrawState& state,
+                             std::span<const Vertex> vertices) {
     if (state.tint.a == 0 || vertices.empty()) return;
     use(material);
     for (const Vertex& vertex : vertices) {
@@ -75,12 +77,23 @@ float Renderer::pixelsPerUnit() const {
     return canvas.area.isEmpty() ? 1 : canvas.viewport.width / canvas.area.width;
 }
 
+Point Renderer::snappedToPixel(Point point) const {
+    // The viewport is rounded to whole pixels, so a pixel is not quite as high as it is wide.
+    const auto snap = [](float at, float units, float pixels) {
+        return std::round(at / units * pixels) / pixels * units;
+    };
+    const Canvas& canvas = _pass.canvas;
+    return {snap(point.x, canvas.area.width, canvas.viewport.width),
+            snap(point.y, canvas.area.height, canvas.viewport.height)};
+}
+
 Program* Renderer::compile(const char* vertexSource, const char* fragmentSource) {
     _device->prepare();
     return Program::link(vertexSource, fragmentSource);
 }
 
-Program* Renderer::namedProgram(const std::string& name, const char* fragmentSource, const char* vertexSource) {
+Program* Renderer::namedProgram(const std::string& name, const char* fragmentSource,
+                                const char* vertexSource) {
     Ref<Program>& program = _programs[name];
     if (!program) program = compile(vertexSource, fragmentSource);
     return program;

@@ -19,8 +19,7 @@ class Device;
 class RenderTarget;
 
 enum class Blend {
-    Normal,    ///< Premultiplied alpha.
-    Straight,  ///< For an effect whose output is not premultiplied.
+    Normal,  ///< Premultiplied alpha.
     Additive,
 };
 
@@ -65,7 +64,7 @@ struct Pass {
     Rect clip = {};
     /// The number of masks that a pixel must lie in.
     int maskDepth = 0;
-    /// Unless it is `Obey`, drawing changes the masks and paints nothing.
+    /// Unless it is `Obey`, what is drawn is a mask that begins or ends.
     Masking masking = Masking::Obey;
     float alphaThreshold = 0;
 
@@ -88,9 +87,11 @@ public:
 
     /// Lets `content` show only inside a rectangle of the scene.
     void clipped(const Rect& area, const Drawing& content);
-    /// Lets `content` show only where `mask` paints an alpha above the threshold.
+    /// Lets `content` show as far as `mask` paints: by its alpha, and not at all up to the threshold. The
+    /// work grows with the visible area, so clip first.
     void masked(const Drawing& mask, float alphaThreshold, const Drawing& content);
-    /// Directs `content` to a render target's canvas, which is cleared first when a colour is given. Calls may nest.
+    /// Directs `content` to a render target's canvas, which is cleared first when a colour is given. Calls
+    /// may nest.
     void paint(const Canvas& canvas, std::optional<Color> clearColor, const Drawing& content);
 
     /// Draws `content` into the window, on black, unless that would give the picture that it already shows:
@@ -101,6 +102,8 @@ public:
 
     /// Pixels of the canvas to one design unit.
     float pixelsPerUnit() const;
+    /// The nearest point of the scene that is a corner of a pixel.
+    Point snappedToPixel(Point point) const;
     /// The part of the scene that can be seen at present; what lies outside need not be drawn.
     const Rect& visibleArea() const { return _pass.clip; }
     /// The draw calls since the renderer was made.
@@ -115,8 +118,6 @@ public:
     Device& device() { return *_device; }
 
 private:
-    
-
     /// One draw call. It holds what it is painted with, which may outlast the node that drew it.
     struct Batch {
         Pass pass;
@@ -128,7 +129,8 @@ private:
         Material material() const { return {texture, effect, blend}; }
         /// An effect may depend on anything, so a batch that has one never looks like another.
         bool looksLike(const Batch& other) const {
-            return !effect && pass == other.pass && material() == other.material() && vertices == other.vertices;
+            return !effect && pass == other.pass && material() == other.material() &&
+                   vertices == other.vertices;
         }
     };
 

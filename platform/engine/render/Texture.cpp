@@ -51,19 +51,15 @@ unsigned Texture::bind() {
 
 void Texture::decode() {
     Bitmap decoded = Bitmap::decode(std::exchange(_fileBytes, std::string()));
-    _bitmap = decoded.isEmpty() ? Bitmap::filled(_bitmap.width, _bitmap.height, kTransparent) : std::move(decoded);
+    _bitmap =
+        decoded.isEmpty() ? Bitmap::filled(_bitmap.width, _bitmap.height, kTransparent) : std::move(decoded);
 }
 
 void Texture::upload() {
     if (!_fileBytes.empty()) decode();
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    _handle = {name, [](unsigned doomed) { glDeleteTextures(1, &doomed); }};
-    glBindTexture(GL_TEXTURE_2D, name);
+    _handle = bindNewTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _bitmap.width, _bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  _bitmap.isEmpty() ? nullptr : _bitmap.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _bitmap.pixels = std::vector<std::uint8_t>();
     _samplingApplied = false;
 }
@@ -88,7 +84,8 @@ Size Frame::size() const {
 Rect Frame::uv() const {
     if (!texture) return {};
     const Size whole = texture->pixelSize();
-    return {pixels.x / whole.width, pixels.y / whole.height, pixels.width / whole.width, pixels.height / whole.height};
+    return {pixels.x / whole.width, pixels.y / whole.height, pixels.width / whole.width,
+            pixels.height / whole.height};
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ TimedAction* TimedAction::eased(Easing easing) {
 
 void TimedAction::onStart() {
     _elapsed = 0;
-    begin();
+    startWithTarget(*target());
 }
 
 float TimedAction::onAdvance(float seconds) {
@@ -52,24 +52,8 @@ float TimedAction::onAdvance(float seconds) {
 
 namespace ease {
 
-Easing in(float rate) {
-    return [rate](float t) { return std::pow(t, rate); };
-}
-
 Easing out(float rate) {
     return [rate](float t) { return 1 - std::pow(1 - t, rate); };
-}
-
-Easing inOut(float rate) {
-    return [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; };
-}
-
-Easing backOut() {
-    return [](float t) {
-        constexpr float kPull = 1.7f;  // Overshoots by a tenth.
-        const float left = 1 - t;
-        return 1 + left * left * (kPull - (kPull + 1) * left);
-    };
 }
 
 }  // namespace ease

@@ -49,7 +49,7 @@ public:
 
 protected:
     /// Called at every start, to note where the target stands.
-    virtual void begin() {}
+    virtual void startWithTarget(Node&) {}
     /// Shows the state at `progress`; the last call of a complete run has exactly 1.
     virtual void update(float progress) = 0;
 
@@ -63,13 +63,8 @@ private:
 };
 
 namespace ease {
-/// Starts slowly: progress to the power of `rate`.
-Easing in(float rate = 2);
-/// Ends slowly: the mirror image of `in`.
+/// Ends slowly, and the more so the higher the rate.
 Easing out(float rate = 2);
-Easing inOut(float rate = 2);
-/// Overshoots a little and settles.
-Easing backOut();
 }  // namespace ease
 
 }  // namespace engine

@@ -19,7 +19,9 @@ void ActionList::stopIf(Predicate matches) {
 void ActionList::start(Node& target, Action* action, std::string_view key) {
     if (!action) return;
     const Ref<Action> held = action;
-    stopIf([&](const Entry& entry) { return entry.action.get() == action || (!key.empty() && entry.key == key); });
+    stopIf([&](const Entry& entry) {
+        return entry.action.get() == action || (!key.empty() && entry.key == key);
+    });
     _entries.push_back({held, std::string(key)});
     action->start(target);
 }
@@ -30,10 +32,6 @@ void ActionList::stop(std::string_view key) {
 
 void ActionList::stopAll() {
     stopIf([](const Entry&) { return true; });
-}
-
-bool ActionList::contains(std::string_view key) const {
-    return std::ranges::any_of(_entries, [key](const Entry& entry) { return entry.key == key; });
 }
 
 void ActionList::beginFrame() {

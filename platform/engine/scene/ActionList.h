@@ -15,7 +15,6 @@ public:
     void start(Node& target, Action* action, std::string_view key);
     void stop(std::string_view key);
     void stopAll();
-    bool contains(std::string_view key) const;
     bool isEmpty() const { return _entries.empty(); }
 
     /// Marks the present actions as the ones that `advance` moves: one started later in the frame has not

@@ -15,7 +15,6 @@ namespace engine::act {
 Action* sequence(const std::vector<Action*>& steps);
 /// Runs all at once and lasts as long as the longest.
 Action* together(const std::vector<Action*>& parts);
-Action* repeat(int times, Action* action);
 /// Repeats the steps, one after the other, until stopped.
 Action* forever(const std::vector<Action*>& steps);
 /// Applies `action` to another node than the one that runs it.
@@ -36,12 +35,10 @@ TimedAction* moveBy(float seconds, Point offset);
 TimedAction* jumpBy(float seconds, Point offset, float height, int jumps);
 TimedAction* scaleTo(float seconds, Scale scale);
 /// Degrees, clockwise.
-TimedAction* rotateTo(float seconds, float degrees);
 TimedAction* rotateBy(float seconds, float degrees);
 TimedAction* fadeTo(float seconds, int opacity);
 TimedAction* fadeIn(float seconds);
 TimedAction* fadeOut(float seconds);
-TimedAction* tintTo(float seconds, Color color);
 /// Hides and shows the node `times` times and leaves it as it was, also when stopped early.
 TimedAction* blink(float seconds, int times);
 

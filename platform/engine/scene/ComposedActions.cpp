@@ -1,7 +1,6 @@
 // The actions of Actions.h that run other actions or functions.
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/scene/Actions.h"
 #include "engine/scene/Node.h"
@@ -9,31 +8,29 @@
 namespace engine::act {
 namespace {
 
-/// Runs its steps in order, a number of rounds. Time left over by one step goes to the next.
+/// Runs its steps in order, once or endlessly. Time left over by one step goes to the next.
 class Sequence : public Action {
 public:
-    static constexpr long kEndless = std::numeric_limits<long>::max();
+    enum Rounds { kOnce, kEndless };
 
-    Sequence(const std::vector<Action*>& steps, long rounds)
-        : _steps(steps.begin(), steps.end()), _rounds(steps.empty() ? 0 : rounds) {}
+    Sequence(const std::vector<Action*>& steps, Rounds rounds)
+        : _steps(steps.begin(), steps.end()), _rounds(steps.empty() ? kOnce : rounds) {}
 
 private:
-    void onStart() override {
-        _step = 0;
-        _round = 0;
-    }
+    void onStart() override { _step = 0; }
 
     float onAdvance(float seconds) override {
-        while (_round < _rounds) {
+        if (_rounds == kOnce) {
+            if (!finishRound(seconds)) return 0;
+            stop();
+            return seconds;
+        }
+        while (true) {
             const float offered = seconds;
             const bool fromFirstStep = _step == 0 && !_steps.front()->isRunning();
-            if (!finishRound(seconds)) return 0;
-            ++_round;
-            // An endless round that takes no time runs once a frame rather than for ever.
-            if (_rounds == kEndless && fromFirstStep && seconds >= offered) return 0;
+            // A round that takes no time runs once a frame rather than for ever.
+            if (!finishRound(seconds) || (fromFirstStep && seconds >= offered)) return 0;
         }
-        stop();
-        return seconds;
     }
 
     bool finishRound(float& seconds) {
@@ -52,9 +49,8 @@ private:
     }
 
     std::vector<Ref<Action>> _steps;
-    long _rounds;
+    Rounds _rounds;
     std::size_t _step = 0;
-    long _round = 0;
 };
 
 class Together : public Action {
@@ -122,15 +118,11 @@ private:
 }  // namespace
 
 Action* sequence(const std::vector<Action*>& steps) {
-    return make<Sequence>(steps, 1);
+    return make<Sequence>(steps, Sequence::kOnce);
 }
 
 Action* together(const std::vector<Action*>& parts) {
     return make<Together>(parts);
-}
-
-Action* repeat(int times, Action* action) {
-    return make<Sequence>(std::vector{action}, times);
 }
 
 Action* forever(const std::vector<Action*>& steps) {

@@ -35,14 +35,15 @@ std::vector<Node*> Input::shownNodes() const {
 std::vector<Ref<Node>> Input::nodesAt(Point position) const {
     std::vector<Ref<Node>> hit;
     for (Node* node : shownNodes()) {
-        if (node->isTouchEnabled() && node->hitTest(position) && !isClippedAway(*node, position)) hit.emplace_back(node);
+        if (node->isTouchEnabled() && node->hitTest(position) && !isClippedAway(*node, position))
+            hit.emplace_back(node);
     }
     return hit;
 }
 
 void Input::touchDown(int id, Point position) {
     cancel(id);
-    const Touch touch{id, position, position, position};
+    const Touch touch{id, position, position};
     _fingers[id] = {touch, {}};
     for (const Ref<Node>& node : nodesAt(position)) {
         if (!_fingers.contains(id)) return;
@@ -61,7 +62,7 @@ void Input::touchMove(int id, Point position) {
     if (found == _fingers.end()) return;
     Touch& touch = found->second.touch;
     if (position == touch.position) return;
-    touch.previous = std::exchange(touch.position, position);
+    touch.position = position;
 
     const Finger finger = found->second;
     for (Node* node : finger.receivers) {
@@ -79,7 +80,8 @@ void Input::cancel(int id) {
 }
 
 void Input::deliver(const Finger& finger, Handler handler) {
-    for (Node* node : finger.receivers) (node->*(node->isOnStage() ? handler : &Node::onTouchCancelled))(finger.touch);
+    for (Node* node : finger.receivers)
+        (node->*(node->isOnStage() ? handler : &Node::onTouchCancelled))(finger.touch);
 }
 
 void Input::cancelTouches() {
@@ -96,14 +98,6 @@ void Input::dropAbsentReceivers() {
     }
 }
 
-void Input::captureTouch(int id, Node& node) {
-    const auto found = _fingers.find(id);
-    if (found == _fingers.end()) return;
-    Finger losers{found->second.touch, std::exchange(found->second.receivers, {&node})};
-    std::erase_if(losers.receivers, [&](const Node* other) { return other == &node; });
-    deliver(losers, &Node::onTouchCancelled);
-}
-
 bool Input::isReceiver(int id, const Node* node) const {
     const auto found = _fingers.find(id);
     return found != _fingers.end() &&
@@ -112,7 +106,8 @@ bool Input::isReceiver(int id, const Node* node) const {
 
 void Input::dropReceiver(int id, const Node* node) {
     const auto found = _fingers.find(id);
-    if (found != _fingers.end()) std::erase_if(found->second.receivers, [node](const Node* other) { return other == node; });
+    if (found != _fingers.end())
+        std::erase_if(found->second.receivers, [node](const Node* other) { return other == node; });
 }
 
 void Input::wheel(const Wheel& wheel) {

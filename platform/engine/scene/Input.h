@@ -25,8 +25,6 @@ public:
     void wheel(const Wheel& wheel);
     void backKey();
 
-    /// Makes `node` the only receiver of a touch that is down; its other receivers are told it is cancelled.
-    void captureTouch(int id, Node& node);
     /// The touch-enabled nodes that a touch at this point would be offered to, from front to back.
     std::vector<Ref<Node>> nodesAt(Point position) const;
 

@@ -10,10 +10,7 @@ namespace engine {
 struct Touch {
     int id = 0;
     Point position = {};
-    Point previous = {};
     Point start = {};
-
-    Point delta() const { return position - previous; }
 };
 
 struct Wheel {

@@ -12,9 +12,10 @@ Mask* Mask::create(Node* stencil, float alphaThreshold) {
 }
 
 void Mask::drawWithChildren(Renderer& renderer, const DrawState& state) {
-    if (!_stencil) return;
-    renderer.masked([&] { _stencil->render(renderer, {state.transform}); }, _alphaThreshold,
-                    [&] { Node::drawWithChildren(renderer, state); });
+    const auto drawStencil = [&] { _stencil->render(renderer, {state.transform}); };
+    const auto drawContent = [&] { Node::drawWithChildren(renderer, state); };
+    renderer.clipped(state.transform.apply(_stencil->bounds()),
+                     [&] { renderer.masked(drawStencil, _alphaThreshold, drawContent); });
 }
 
 }  // namespace engine

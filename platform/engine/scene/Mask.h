@@ -8,11 +8,9 @@ namespace engine {
 /// For a plain rectangle `Node::setClipsChildren` is cheaper.
 class Mask : public Node {
 public:
-    /// The stencil is positioned in the mask's space; its pixels count where their alpha, from 0 to 1, is
-    /// above the threshold.
+    /// The stencil is positioned in the mask's space, and nothing shows beyond its box. Where it is
+    /// translucent so are the children; an alpha, from 0 to 1, up to the threshold counts as none.
     static Mask* create(Node* stencil, float alphaThreshold = 0);
-
-    Node* stencil() const { return _stencil.get(); }
 
 protected:
     void drawWithChildren(Renderer& renderer, const DrawState& state) override;

@@ -86,12 +86,6 @@ Node* Node::childWithTag(int tag) const {
     return found == _children.end() ? nullptr : found->get();
 }
 
-Node* Node::childNamed(std::string_view name) const {
-    const auto found =
-        std::ranges::find_if(_children, [name](const Node* child) { return child->_name == name; });
-    return found == _children.end() ? nullptr : found->get();
-}
-
 bool Node::encloses(const Node* node) const {
     while (node && node != this) node = node->_parent;
     return node != nullptr;

@@ -79,7 +79,6 @@ public:
     /// In drawing order.
     const std::vector<Ref<Node>>& children() const { return _children; }
     Node* childWithTag(int tag) const;
-    Node* childNamed(std::string_view name) const;
     /// Whether `node` is this one or lies below it.
     bool encloses(const Node* node) const;
     /// True from `onEnter` to `onExit`: while the node is part of what the director shows.
@@ -105,7 +104,6 @@ public:
     /// The middle of the node, in its own space.
     Point center() const { return _size.center(); }
     virtual void setSize(Size size) { _size = size; }
-    Point anchor() const { return _anchor; }
     void setAnchor(Point anchor) { _anchor = anchor; }
     Scale scale() const { return _scale; }
     void setScale(Scale scale) { _scale = scale; }
@@ -153,14 +151,12 @@ public:
     void run(std::initializer_list<Action*> steps, std::string_view key = {});
     void stopAction(std::string_view key) { _actions.stop(key); }
     void stopActions() { _actions.stopAll(); }
-    bool hasActions() const { return !_actions.isEmpty(); }
 
     /// Timers end with the node, so they may capture `this`. `stopActions` leaves them alone.
     void after(float seconds, std::function<void()> function, std::string_view key = {});
     void every(float seconds, std::function<void()> function, std::string_view key = {});
     void cancelTimer(std::string_view key) { _timers.stop(key); }
     void cancelTimers() { _timers.stopAll(); }
-    bool hasTimer(std::string_view key) const { return _timers.contains(key); }
 
     /// Switches the call of `update` in every frame on or off.
     void setUpdating(bool on) { _updating = on; }

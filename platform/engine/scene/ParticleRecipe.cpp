@@ -12,18 +12,18 @@ void assign(float& number, const Value& value) {
 }
 
 void assign(Spread& spread, const Value& value) {
-    const ValueVector& bounds = value.asVector();
+    const ValueList& bounds = value.asList();
     spread = bounds.empty() ? Spread{value.asFloat(), value.asFloat()}
                             : Spread{bounds.front().asFloat(), bounds.back().asFloat()};
 }
 
 void assign(Point& point, const Value& value) {
-    const ValueVector& axes = value.asVector();
+    const ValueList& axes = value.asList();
     if (axes.size() == 2) point = {axes[0].asFloat(), axes[1].asFloat()};
 }
 
 void assign(Color& color, const Value& value) {
-    const ValueVector& channels = value.asVector();
+    const ValueList& channels = value.asList();
     if (channels.size() < 3) return;
     color = {channels[0].asInt(), channels[1].asInt(), channels[2].asInt(),
              channels.size() > 3 ? channels[3].asInt() : kOpaque};

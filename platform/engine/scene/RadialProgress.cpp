@@ -28,22 +28,43 @@ void RadialProgress::setProgress(float progress) {
     _progress = std::clamp(progress, 0.0f, 1.0f);
 }
 
-void RadialProgress::draw(Renderer& renderer, const DrawState& state) {
-    if (!frame()) return;
+Vertex RadialProgress::vertexAt(Point unit, Color color) const {
     const Rect uv = frame().uv();
-    const auto vertexAt = [&](Point unit) {
-        return Vertex{size().at(unit), uv.origin() + uv.size().at({unit.x, 1 - unit.y})};
-    };
-    const float direction = _clockwise ? 1 : -1;
+    const Point inPicture(std::clamp(unit.x, 0.0f, 1.0f), std::clamp(1 - unit.y, 0.0f, 1.0f));
+    return {size().at(unit), uv.origin() + uv.size().at(inPicture), color};
+}
 
+std::vector<Vertex> RadialProgress::sector() const {
     std::vector<Vertex> triangles;
     float swept = 0;
     for (const float stop : kStops) {
         if (swept >= _progress) break;
         const float next = std::min(stop, _progress);
-        triangles.insert(triangles.end(), {vertexAt(anchor::kCenter), vertexAt(edgePoint(swept * direction)),
-                                           vertexAt(edgePoint(next * direction))});
+        triangles.insert(triangles.end(),
+                         {vertexAt(anchor::kCenter), vertexAt(edgePoint(swept)), vertexAt(edgePoint(next))});
         swept = next;
+    }
+    return triangles;
+}
+
+void RadialProgress::addFringe(std::vector<Vertex>& triangles, float turns, float width) const {
+    const Point tip = edgePoint(turns);
+    const Point hand = size().at(tip) - center();
+    const Point aside = Point(hand.y / size().width, -hand.x / size().height) * (width / hand.length());
+    const Vertex inner = vertexAt(anchor::kCenter);
+    const Vertex fadedOuter = vertexAt(tip + aside, kWhite.withAlpha(0));
+    const Vertex fadedInner = vertexAt(anchor::kCenter + aside, kWhite.withAlpha(0));
+    triangles.insert(triangles.end(), {inner, vertexAt(tip), fadedOuter, inner, fadedOuter, fadedInner});
+}
+
+void RadialProgress::draw(Renderer& renderer, const DrawState& state) {
+    const float pixelsPerUnit = renderer.pixelsPerUnit() * state.transform.magnification();
+    if (!frame() || size().isEmpty() || pixelsPerUnit <= 0) return;
+
+    std::vector<Vertex> triangles = sector();
+    if (_progress > 0 && _progress < 1) {
+        addFringe(triangles, 0, -1 / pixelsPerUnit);
+        addFringe(triangles, _progress, 1 / pixelsPerUnit);
     }
     renderer.drawTriangles(material(), flipped(state), triangles);
 }

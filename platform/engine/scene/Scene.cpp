@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Layer* Layer::create() {
-    return make<Layer>();
-}
-
 Layer::Layer() {
     Node::setSize(designSize());
 }

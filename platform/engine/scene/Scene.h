@@ -9,7 +9,6 @@ namespace engine {
 /// A node as large as the design area, anchored at its bottom left: the base of a screen's content.
 class Layer : public Node {
 public:
-    static Layer* create();
     Layer();
 };
 

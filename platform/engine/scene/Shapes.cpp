@@ -11,10 +11,6 @@ constexpr int kDotCorners = 40;
 /// Keeps the soft edge of a very sharp corner from shooting far out.
 constexpr float kMinMiterDivisor = 0.1f;
 
-float dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
-}
-
 /// The unit vector to the right of the way from one point to another.
 Point outwardNormal(Point from, Point to) {
     const Point way = to - from;
@@ -25,7 +21,7 @@ bool isClockwise(const std::vector<Point>& corners) {
     float area = 0;
     Point previous = corners.back();
     for (const Point corner : corners) {
-        area += previous.x * corner.y - corner.x * previous.y;
+        area += previous.cross(corner);
         previous = corner;
     }
     return area < 0;
@@ -38,7 +34,7 @@ float thicknessOf(const std::vector<Point>& corners) {
     for (const Point corner : corners) {
         const Point normal = outwardNormal(previous, corner);
         float depth = 0;
-        for (const Point other : corners) depth = std::max(depth, dot(corner - other, normal));
+        for (const Point other : corners) depth = std::max(depth, normal.dot(corner - other));
         least = std::min(least, depth);
         previous = corner;
     }
@@ -50,7 +46,7 @@ Point miterAt(const std::vector<Point>& corners, std::size_t index) {
     const std::size_t count = corners.size();
     const Point before = outwardNormal(corners[(index + count - 1) % count], corners[index]);
     const Point after = outwardNormal(corners[index], corners[(index + 1) % count]);
-    return (before + after) / std::max(1 + dot(before, after), kMinMiterDivisor);
+    return (before + after) / std::max(1 + before.dot(after), kMinMiterDivisor);
 }
 
 }  // namespace
@@ -74,10 +70,6 @@ void Shapes::addDot(Point center, float radius, Color color) {
     addPolygon(std::move(corners), color);
 }
 
-void Shapes::addRect(const Rect& rect, Color color) {
-    addPolygon({rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color);
-}
-
 void Shapes::addPolygon(std::vector<Point> corners, Color color) {
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     if (corners.size() > 1 && corners.front() == corners.back()) corners.pop_back();
@@ -97,7 +89,8 @@ void Shapes::clear() {
 // pixel is drawn paler instead, so that it lays down the right amount of ink wherever it falls.
 void Shapes::tessellate(const Polygon& polygon, float pixel) {
     const float inset = std::min(pixel, polygon.thickness) / 2;
-    const Color solid = polygon.color.withAlpha(std::lround(polygon.color.a * std::min(1.0f, polygon.thickness / pixel)));
+    const Color solid =
+        polygon.color.withAlpha(std::lround(polygon.color.a * std::min(1.0f, polygon.thickness / pixel)));
 
     std::vector<Vertex> core, rim;
     for (std::size_t i = 0; i < polygon.corners.size(); ++i) {

@@ -14,7 +14,6 @@ public:
 
     void addLine(Point from, Point to, float width, Color color);
     void addDot(Point center, float radius, Color color);
-    void addRect(const Rect& rect, Color color);
     /// The corners of a convex polygon, in either direction.
     void addPolygon(std::vector<Point> corners, Color color);
     void clear();

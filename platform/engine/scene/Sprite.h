@@ -34,11 +34,10 @@ public:
     Effect* effect() const { return _effect.get(); }
     /// Null draws the plain picture.
     void setEffect(Effect* effect) { _effect = effect; }
-    void setBlend(Blend blend) { _blend = blend; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
-    Material material() const { return {_frame.texture.get(), _effect.get(), _blend}; }
+    Material material() const { return {_frame.texture.get(), _effect.get()}; }
     /// `state` with the flips applied.
     DrawState flipped(const DrawState& state) const;
 
@@ -46,7 +45,6 @@ private:
     Frame _frame;
     std::string _frameName;
     Ref<Effect> _effect;
-    Blend _blend = Blend::Normal;
     bool _flippedX = false;
     bool _flippedY = false;
 };

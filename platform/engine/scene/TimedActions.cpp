@@ -19,7 +19,7 @@ public:
     Change(float seconds, Plan plan) : TimedAction(seconds), _plan(std::move(plan)) {}
 
 private:
-    void begin() override { _step = _plan(*target()); }
+    void startWithTarget(Node& node) override { _step = _plan(node); }
     void update(float progress) override { _step(progress); }
 
     Plan _plan;
@@ -31,17 +31,13 @@ public:
     Blink(float seconds, int times) : TimedAction(seconds), _times(times) {}
 
 private:
-    void begin() override { _wasVisible = target()->isVisible(); }
+    void startWithTarget(Node& node) override { _wasVisible = node.isVisible(); }
     void update(float progress) override { target()->setVisible(std::fmod(progress * _times, 1.0f) >= 0.5f); }
     void onStop() override { target()->setVisible(_wasVisible); }
 
     int _times;
     bool _wasVisible = true;
 };
-
-int mixChannel(int from, int to, float progress) {
-    return std::lround(std::lerp(static_cast<float>(from), static_cast<float>(to), progress));
-}
 
 /// Leads the node along `path`, shifted by whatever else moves the node meanwhile.
 Step follow(Node& node, std::function<Point(float)> path) {
@@ -54,10 +50,6 @@ Step follow(Node& node, std::function<Point(float)> path) {
 
 Point mix(Point from, Point to, float progress) {
     return {std::lerp(from.x, to.x, progress), std::lerp(from.y, to.y, progress)};
-}
-
-Step turn(Node& node, float to) {
-    return [&node, from = node.rotation(), to](float t) { node.setRotation(std::lerp(from, to, t)); };
 }
 
 }  // namespace
@@ -97,17 +89,17 @@ TimedAction* scaleTo(float seconds, Scale scale) {
     });
 }
 
-TimedAction* rotateTo(float seconds, float degrees) {
-    return make<Change>(seconds, [degrees](Node& node) { return turn(node, degrees); });
-}
-
 TimedAction* rotateBy(float seconds, float degrees) {
-    return make<Change>(seconds, [degrees](Node& node) { return turn(node, node.rotation() + degrees); });
+    return make<Change>(seconds, [degrees](Node& node) {
+        return [&node, from = node.rotation(), degrees](float t) { node.setRotation(from + degrees * t); };
+    });
 }
 
 TimedAction* fadeTo(float seconds, int opacity) {
     return make<Change>(seconds, [opacity](Node& node) {
-        return [&node, from = node.opacity(), opacity](float t) { node.setOpacity(mixChannel(from, opacity, t)); };
+        return [&node, from = node.opacity(), opacity](float t) {
+            node.setOpacity(std::lround(from + (opacity - from) * t));
+        };
     });
 }
 
@@ -117,14 +109,6 @@ TimedAction* fadeIn(float seconds) {
 
 TimedAction* fadeOut(float seconds) {
     return fadeTo(seconds, 0);
-}
-
-TimedAction* tintTo(float seconds, Color color) {
-    return make<Change>(seconds, [color](Node& node) {
-        return [&node, from = node.color(), color](float t) {
-            node.setColor({mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
-        };
-    });
 }
 
 TimedAction* blink(float seconds, int times) {

@@ -31,7 +31,6 @@ public:
     /// Wraps the lines at this width, which becomes the label's; 0 ends that.
     void setLineWidth(float width) { change(&TextStyle::box, {width, _style.box.height}); }
     void setAlign(Align align) { change(&TextStyle::align, align); }
-    void setBreaksAnywhere(bool on) { change(&TextStyle::breaksAnywhere, on); }
     void setLetterSpacing(float units) { change(&TextStyle::letterSpacing, units); }
     void setItalic(bool on) { change(&TextStyle::italic, on); }
     void setOutline(Color color, float width) { change(&TextStyle::outline, {color, width}); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Utf.h"
 #include "engine/text/SystemFonts.h"
 
@@ -15,13 +16,6 @@ namespace {
 // CJK faces would ask for a quarter more.
 constexpr float kLineHeight = 1.18f;
 constexpr float kAscent = 0.94f;
-
-template <auto release>
-struct Release {
-    void operator()(auto* handle) const { release(handle); }
-};
-template <class T, auto release>
-using Handle = std::unique_ptr<T, Release<release>>;
 
 float fromPango(int length) {
     return static_cast<float>(pango_units_to_double(length));
@@ -68,14 +62,16 @@ void setFont(PangoLayout* layout, const TextStyle& style, std::u32string_view te
 void setAttributes(PangoLayout* layout, const TextStyle& style) {
     const Handle<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
-    pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
+    pango_attr_list_insert(list.get(),
+                           pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
     pango_layout_set_attributes(layout, list.get());
 }
 
 Rect enclosing(const Rect& one, const Rect& other) {
     if (one.isEmpty() || other.isEmpty()) return one.isEmpty() ? other : one;
     const Point low(std::min(one.x, other.x), std::min(one.y, other.y));
-    return {low, Size(std::max(one.right(), other.right()) - low.x, std::max(one.top(), other.top()) - low.y)};
+    return {low,
+            Size(std::max(one.right(), other.right()) - low.x, std::max(one.top(), other.top()) - low.y)};
 }
 
 Rect grown(const Rect& rect, float margin) {
@@ -106,9 +102,9 @@ Paragraph::Paragraph(const std::string& text, TextStyle style)
     : _style(std::move(style)), _layout(pango_layout_new(unhintedContext())) {
     std::u32string characters = toUtf32(text);
     if (_style.box.width > 0) {
-        if (!_style.breaksAnywhere) characters = withKoreanWordsJoined(characters);
+        characters = withKoreanWordsJoined(characters);
         pango_layout_set_width(_layout.get(), pango_units_from_double(_style.box.width));
-        pango_layout_set_wrap(_layout.get(), _style.breaksAnywhere ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
     }
     setFont(_layout.get(), _style, characters);
     setAttributes(_layout.get(), _style);
@@ -125,7 +121,8 @@ void Paragraph::arrangeLines() {
     Size extent;
     for (GSList* line = pango_layout_get_lines_readonly(_layout.get()); line; line = line->next) {
         Extents& measured = lines.emplace_back();
-        pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), &measured.ink, &measured.logical);
+        pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), &measured.ink,
+                                      &measured.logical);
         extent.width = std::max(extent.width, fromPango(measured.logical.width));
         extent.height += kLineHeight * _style.fontSize;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Files.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ const char* cjkFamily(std::string_view language, std::u32string_view text) {
 
 std::optional<std::string> registerFont(const std::string& path) {
     const auto* name = reinterpret_cast<const FcChar8*>(path.c_str());
-    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> faces(FcFontSetCreate(), FcFontSetDestroy);
+    const Handle<FcFontSet, FcFontSetDestroy> faces(FcFontSetCreate());
     FcChar8* family = nullptr;
     if (FcFreeTypeQueryAll(name, 0, nullptr, nullptr, faces.get()) == 0 ||
         FcPatternGetString(faces->fonts[0], FC_FAMILY, 0, &family) != FcResultMatch ||

@@ -14,10 +14,6 @@ bool isClose(Scale one, Scale other) {
     return std::abs(one.x - other.x) <= kTolerance * one.x && std::abs(one.y - other.y) <= kTolerance * one.y;
 }
 
-Point roundedToPixels(Point point, float pixelsPerUnit) {
-    return Point(std::round(point.x * pixelsPerUnit), std::round(point.y * pixelsPerUnit)) / pixelsPerUnit;
-}
-
 }  // namespace
 
 void SystemTextBlock::draw(Renderer& renderer, const DrawState& state) {
@@ -32,7 +28,7 @@ void SystemTextBlock::draw(Renderer& renderer, const DrawState& state) {
     _lastSeen = seen;
 
     // Texels that fall on pixels stay sharp.
-    if (isClose(seen, _resolution)) transform.origin = roundedToPixels(transform.origin, pixelsPerUnit);
+    if (isClose(seen, _resolution)) transform.origin = renderer.snappedToPixel(transform.origin);
     renderer.drawQuad({_texture}, {transform, kWhite.withAlpha(state.tint.a)}, _area);
 }
 

@@ -39,8 +39,6 @@ struct TextStyle {
     Size box = {};
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
-    /// Lets a line of a system font end inside a word even when the word would fit on the next.
-    bool breaksAnywhere = false;
     float letterSpacing = 0;
     bool italic = false;
     /// System fonts only.

@@ -15,12 +15,6 @@ ScrollView* scrollerAround(const Node& node) {
 
 }  // namespace
 
-Button* Button::create(Size size) {
-    Button* button = make<Button>();
-    button->setSize(size);
-    return button;
-}
-
 Button::Button() {
     setAnchor(anchor::kCenter);
     setCascadesColor(true);

@@ -13,7 +13,6 @@ class ScrollView;
 /// opacity. Inside a scroll view, a drag that starts on the button scrolls and is no tap.
 class Button : public Node {
 public:
-    static Button* create(Size size);
     Button();
 
     /// Sets what happens when a touch that began on the button ends on it.

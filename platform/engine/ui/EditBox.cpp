@@ -18,8 +18,8 @@ constexpr char32_t kMask = U'•';
 bool isControl(char32_t character) {
     constexpr char32_t kLineSeparator = 0x2028;
     constexpr char32_t kParagraphSeparator = 0x2029;
-    return character < U' ' || (character >= U'\x7f' && character <= U'\x9f') || character == kLineSeparator ||
-           character == kParagraphSeparator;
+    return character < U' ' || (character >= U'\x7f' && character <= U'\x9f') ||
+           character == kLineSeparator || character == kParagraphSeparator;
 }
 
 }  // namespace
@@ -90,7 +90,6 @@ void EditBox::endEditing() {
     _composition.clear();
     director().input().endEditing(*this);
     refresh();
-    if (_delegate) _delegate->onEditingEnded(*this);
 }
 
 void EditBox::onTouchEnded(const Touch& touch) {

@@ -15,7 +15,6 @@ class EditBoxDelegate {
 public:
     virtual ~EditBoxDelegate() = default;
     virtual void onEditingBegan(EditBox&) {}
-    virtual void onEditingEnded(EditBox&) {}
     /// The player, not `setText`, has changed the text.
     virtual void onTextChanged(EditBox&, const std::string& /*text*/) {}
     virtual void onReturn(EditBox&) {}
@@ -43,7 +42,6 @@ public:
     void setEnabled(bool enabled);
     void setDelegate(EditBoxDelegate* delegate) { _delegate = delegate; }
 
-    bool isEditing() const { return _editing; }
     void beginEditing();
     void endEditing();
 

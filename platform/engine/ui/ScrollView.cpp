@@ -7,9 +7,6 @@ namespace {
 
 /// How far a touch moves before it scrolls.
 constexpr float kDragThreshold = 10;
-/// The share of a drag past the end that the content follows.
-constexpr float kOverpull = 0.4f;
-constexpr float kSpringBackSeconds = 0.3f;
 
 /// Units a second.
 constexpr float kSlowestFling = 120;
@@ -100,33 +97,26 @@ void ScrollView::beginDrag(const Touch& touch) {
     stopScrolling();
     _finger = touch.id;
     _grip = toLocal(touch.position);
-    _tracker.add(_grip);
+    _gauge.add(_grip);
 }
 
 void ScrollView::drag(const Touch& touch) {
     if (touch.id != _finger) return;
     const Point position = toLocal(touch.position);
-    _tracker.add(position);
+    _gauge.add(position);
     const Point movement = alongDirection(position - _grip);
     if (!_dragging && movement.length() <= kDragThreshold) return;
     _dragging = true;
     _grip = position;
-
-    const Point overshoot = offset() - clamped(offset());
-    const Point pulled = offset() - overshoot + overshoot / kOverpull + movement;
-    setOffset(_bounces ? clamped(pulled) + (pulled - clamped(pulled)) * kOverpull : clamped(offset() + movement));
+    setOffset(clamped(offset() + movement));
 }
 
 void ScrollView::endDrag(const Touch& touch) {
     if (touch.id != _finger) return;
-    _tracker.add(toLocal(touch.position));
-    const Point velocity = _dragging && _hasInertia ? alongDirection(_tracker.velocity()) : Point();
+    _gauge.add(toLocal(touch.position));
+    const Point velocity = _dragging && _hasInertia ? alongDirection(_gauge.velocity()) : Point();
     forgetFinger();
-    if (offset() != clamped(offset())) {
-        scrollTo(offset(), kSpringBackSeconds);
-    } else if (velocity.length() >= kSlowestFling) {
-        fling(velocity);
-    }
+    if (velocity.length() >= kSlowestFling) fling(velocity);
 }
 
 void ScrollView::fling(Point velocity) {
@@ -145,7 +135,7 @@ void ScrollView::stopScrolling() {
 void ScrollView::forgetFinger() {
     _finger.reset();
     _dragging = false;
-    _tracker.clear();
+    _gauge.clear();
 }
 
 Point ScrollView::clamped(Point offset) const {
@@ -155,7 +145,8 @@ Point ScrollView::clamped(Point offset) const {
 }
 
 Point ScrollView::alongDirection(Point vector) const {
-    return {_direction == Direction::Vertical ? 0 : vector.x, _direction == Direction::Horizontal ? 0 : vector.y};
+    return {_direction == Direction::Vertical ? 0 : vector.x,
+            _direction == Direction::Horizontal ? 0 : vector.y};
 }
 
 }  // namespace engine

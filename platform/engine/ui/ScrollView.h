@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
-#include "engine/ui/VelocityTracker.h"
+#include "engine/ui/SpeedGauge.h"
 
 namespace engine {
 
@@ -34,8 +34,6 @@ public:
     Direction direction() const { return _direction; }
     /// Both at first.
     void setDirection(Direction direction) { _direction = direction; }
-    /// Whether the content can be pulled past its ends and springs back. Off at first.
-    void setBounces(bool on) { _bounces = on; }
     void setInertia(bool on) { _hasInertia = on; }
     void setDelegate(ScrollViewDelegate* delegate) { _delegate = delegate; }
 
@@ -89,14 +87,13 @@ private:
     Size _wantedContentSize;
     ScrollViewDelegate* _delegate = nullptr;
     Direction _direction = Direction::Both;
-    bool _bounces = false;
     bool _hasInertia = true;
 
     std::optional<Glide> _glide;
     std::optional<int> _finger;
     Point _grip;
     bool _dragging = false;
-    VelocityTracker _tracker;
+    SpeedGauge _gauge;
 };
 
 }  // namespace engine

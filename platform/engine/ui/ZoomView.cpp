@@ -10,12 +10,6 @@ constexpr int kPinchFingers = 2;
 
 }  // namespace
 
-ZoomView* ZoomView::create(Size viewSize) {
-    ZoomView* view = make<ZoomView>();
-    view->setSize(viewSize);
-    return view;
-}
-
 ZoomView::ZoomView() {
     setInertia(false);
 }

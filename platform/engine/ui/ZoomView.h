@@ -9,7 +9,6 @@ namespace engine {
 /// A scroll view, without inertia, whose content is magnified by a pinch or the wheel.
 class ZoomView : public ScrollView {
 public:
-    static ZoomView* create(Size viewSize);
     ZoomView();
 
     /// Both are 1 at first.

@@ -28,15 +28,19 @@ void ByteMemoryPool::AllocateMemory(std::size_t size) {
     if (_bFill) std::fill_n(block.bytes.get(), blockSize, NEW_MEMORY_MARK);
 
     for (std::size_t index = 0; index < count; ++index) {
-        const std::size_t offset = index * _nChunkSize;
         SMemoryChunk& chunk = block.chunks[index];
-        chunk = {
-            .Data = &block.bytes[offset], .DataSize = blockSize - offset, .IsAllocationChunk = index == 0};
+        chunk = {.Data = &block.bytes[index * _nChunkSize], .IsAllocationChunk = index == 0};
         if (_pLastChunk) _pLastChunk->Next = &chunk;
         _pLastChunk = &chunk;
     }
+    RecalcChunkMemorySize(block.chunks.get(), count);
     _pCursorChunk = &block.chunks[0];
     _nTotalSize += blockSize;
+}
+
+void ByteMemoryPool::RecalcChunkMemorySize(SMemoryChunk* chunks, std::size_t count) const {
+    for (std::size_t index = 0; index < count; ++index)
+        chunks[index].DataSize = (count - index) * _nChunkSize;
 }
 
 void* ByteMemoryPool::GetMemory(std::size_t size) {
@@ -46,11 +50,15 @@ void* ByteMemoryPool::GetMemory(std::size_t size) {
         AllocateMemory(std::max(neededSize, _nMinimalBlockSize));
         chunk = FindChunkSuitableToHoldMemory(neededSize);
     }
-    chunk->UsedSize = neededSize;
+    SetMemoryChunkValues(*chunk, neededSize);
     _pCursorChunk = chunk;
-    _nUsedSize += neededSize;
-    ++_nAllocations;
     return chunk->Data;
+}
+
+void ByteMemoryPool::SetMemoryChunkValues(SMemoryChunk& chunk, std::size_t usedSize) {
+    chunk.UsedSize = usedSize;
+    _nUsedSize += usedSize;
+    ++_nAllocations;
 }
 
 void ByteMemoryPool::FreeMemory(void* pointer, std::size_t) {

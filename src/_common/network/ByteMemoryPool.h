@@ -52,6 +52,10 @@ private:
         std::unique_ptr<SMemoryChunk[]> chunks;
     };
 
+    /// Tells each chunk of a block how much of the block lies from it on.
+    void RecalcChunkMemorySize(SMemoryChunk* chunks, std::size_t count) const;
+    /// Records an allocation in the first of its chunks.
+    void SetMemoryChunkValues(SMemoryChunk& chunk, std::size_t usedSize);
     std::size_t CalculateNeededChunks(std::size_t size) const;
     std::size_t CalculateBestMemoryBlockSize(std::size_t size) const;
     SMemoryChunk* FindChunkSuitableToHoldMemory(std::size_t size) const;

@@ -37,7 +37,7 @@ constexpr std::array<Look, mainTextButton::QUIZ_PLAY + 1> kLooks{{
 }};
 
 /// In the button's own space.
-constexpr float kMaxCaptionWidth = 364;
+constexpr float kMaxCaptionWidth = 390;
 constexpr float kCaptionYUnderIcon = 3;
 constexpr float kIconLift = 10;
 constexpr int kIconOpacity = 192;

@@ -53,6 +53,10 @@ void customEditBox::addEditBox(const std::string& placeholder) {
     _pEditBox->setDelegate(this);
 }
 
+std::string customEditBox::getText() const {
+    return StrUtil::Trim(_pEditBox->text());
+}
+
 void customEditBox::setText(const std::string& text) {
     _pEditBox->setText(text);
     setFocusColor(!text.empty());
@@ -74,7 +78,8 @@ void customEditBox::onReturn(engine::EditBox&) {
 
 std::string customEditBox::filtered(const std::string& text) const {
     if (takesDigits()) return StrUtil::getOnlyNumberString(text);
-    std::string kept = StrUtil::Trim(text);
+    // A space at the end stays in the field, or a second word could never be typed.
+    std::string kept = StrUtil::TrimLeft(text);
     if (_nType != TEXT) return kept;
     for (const char* banned : {"“", "”", "‘", "’", "\"", "'", "\\", "/"}) {
         kept = StrUtil::ReplaceString(kept, banned, "");

@@ -17,7 +17,8 @@ public:
     static customEditBox* create(InputType type, engine::Size size, const std::string& placeholder = "input");
     bool init(InputType type, engine::Size size, const std::string& placeholder);
 
-    std::string getText() const { return _pEditBox->text(); }
+    /// Without white space at its ends.
+    std::string getText() const;
     void setText(const std::string& text);
     void setEnabled(bool enabled) { _pEditBox->setEnabled(enabled); }
     void setFocusColor(bool on);

@@ -37,9 +37,13 @@ bool ListViewEx::init() {
 
 void ListViewEx::setSize(Size size) {
     ScrollView::setSize(size);
+    onSizeChanged();
+}
+
+void ListViewEx::onSizeChanged() {
     setContentOffset(_ptSavedOffset);
-    _pEmptyNotice->setLineWidth(size.width);
-    _pEmptyNotice->setPosition(size.center());
+    _pEmptyNotice->setLineWidth(width());
+    _pEmptyNotice->setPosition(center());
 }
 
 void ListViewEx::setVerticalFillOrder(VerticalFillOrder order) {
@@ -120,7 +124,8 @@ bool ListViewEx::scrollChildren(float dx, float dy) {
 
 void ListViewEx::scrollAtItem(int index, float seconds, bool attenuated) {
     if (hasRow(index)) {
-        autoScrollToY(_vecRowStart[index + 1] - content()->height(), seconds, attenuated);
+        startAutoScrollToDestination({offset().x, _vecRowStart[index + 1] - content()->height()}, seconds,
+                                     attenuated);
     } else {
         setContentOffset({});
     }
@@ -128,11 +133,12 @@ void ListViewEx::scrollAtItem(int index, float seconds, bool attenuated) {
 
 void ListViewEx::scrollCenterAtItem(int index, float seconds, bool attenuated) {
     if (hasRow(index))
-        autoScrollToY(rowMiddle(index) + height() / 2 - content()->height(), seconds, attenuated);
+        startAutoScrollToDestination({offset().x, rowMiddle(index) + height() / 2 - content()->height()},
+                                     seconds, attenuated);
 }
 
-void ListViewEx::autoScrollToY(float y, float seconds, bool attenuated) {
-    scrollTo({offset().x, y}, seconds, attenuated);
+void ListViewEx::startAutoScrollToDestination(Point destination, float seconds, bool attenuated) {
+    scrollTo(destination, seconds, attenuated);
     _bOwnAutoScroll = isAutoScrolling();
 }
 
@@ -147,7 +153,7 @@ void ListViewEx::snapToNearestRow() {
     for (int index = 0; index < measuredRows(); ++index) {
         const float halfRow = (_vecRowStart[std::max(index, 1)] - _vecRowStart[std::max(index, 1) - 1]) / 2;
         if (offset().y > -(_vecRowStart[index] + halfRow)) {
-            autoScrollToY(-_vecRowStart[index], kSnapSeconds, true);
+            startAutoScrollToDestination({offset().x, -_vecRowStart[index]}, kSnapSeconds, true);
             return;
         }
     }

@@ -115,6 +115,7 @@ private:
     bool isTopDown() const { return _nFillOrder == VerticalFillOrder::TOP_DOWN; }
     bool hasRow(int index) const { return index >= 0 && index < measuredRows(); }
     float rowMiddle(int index) const { return (_vecRowStart[index] + _vecRowStart[index + 1]) / 2; }
+    void onSizeChanged();
     void layOutRows();
     void measureRows();
     void resizeContainer();
@@ -130,7 +131,8 @@ private:
     void shiftRows(int from, int by);
     void refreshEmptyNotice();
 
-    void autoScrollToY(float y, float seconds, bool attenuated);
+    /// Scrolls by itself, in a way that is not followed by a snap.
+    void startAutoScrollToDestination(engine::Point destination, float seconds, bool attenuated);
     void snapToNearestRow();
 
     void touchRow(const engine::Touch& touch);

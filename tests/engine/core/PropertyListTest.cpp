@@ -12,8 +12,8 @@ TEST(PropertyList, ReadsEveryKindOfValue) {
         <key>inner</key> <dict> <key>off</key> <false/> <key>none</key> <array> </array> </dict>
         </dict></plist>)");
     const ValueMap expected = {{"name", "a & b"},
-                               {"list", ValueVector{-3, 1.5, true}},
-                               {"inner", ValueMap{{"off", false}, {"none", ValueVector()}}}};
+                               {"list", ValueList{-3, 1.5, true}},
+                               {"inner", ValueMap{{"off", false}, {"none", ValueList()}}}};
     EXPECT_EQ(parsed, expected);
 }
 
@@ -36,7 +36,7 @@ TEST(Value, ConvertsBetweenPlainKindsAndIsEmptyOtherwise) {
     EXPECT_EQ(Value(12).asString(), "12");
     EXPECT_TRUE(Value("true").asBool());
     EXPECT_FALSE(Value("false").asBool());
-    EXPECT_TRUE(lookUp(Value(12).asMap(), "absent").asVector().empty());
+    EXPECT_TRUE(lookUp(Value(12).asMap(), "absent").asList().empty());
 }
 
 }  // namespace

@@ -49,13 +49,10 @@ TEST_F(SchedulerTest, ANamedTimerReplacesItsNamesakeAndFiresOnce) {
     EXPECT_FALSE(scheduler.isScheduled(this, "named"));
 }
 
-TEST_F(SchedulerTest, ARepeatingTimerIsToldTheTimeThatPassedUnpaused) {
+TEST_F(SchedulerTest, ARepeatingTimerIsToldTheTimeThatPassed) {
     std::vector<float> ticks;
     scheduler.every(this, "tick", 1, [&](float elapsed) { ticks.push_back(elapsed); });
     scheduler.update(0.75f);
-    scheduler.setPaused(this, true);
-    scheduler.update(10);
-    scheduler.setPaused(this, false);
     scheduler.update(0.5f);
     scheduler.update(1);
     EXPECT_THAT(ticks, testing::ElementsAre(1.25f, 1));

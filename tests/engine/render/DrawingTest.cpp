@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/ColorBox.h"
@@ -107,14 +108,30 @@ TEST_F(DrawingTest, MasksAndClipsNestAndEndWithTheirNodes) {
     EXPECT_EQ(driver.pixel({5, 90}), kBlue);
 }
 
-TEST_F(DrawingTest, RadialProgressSweepsFromTheTop) {
+TEST_F(DrawingTest, WhereAStencilIsTranslucentTheBackgroundShowsThroughAllLayersAsOne) {
+    scene.add(ColorBox::create({100, 50}, kBlue));
+    Node* mask = scene.add(Mask::create(ColorBox::create({40, 60}, kWhite.withAlpha(51))), {20, 10});
+    mask->add(ColorBox::create({100, 100}, kGreen));
+    mask->add(ColorBox::create({100, 100}, kRed));
+
+    EXPECT_EQ(driver.pixel({30, 45}), Color(51, 0, 204));
+    EXPECT_EQ(driver.pixel({30, 55}), Color(51, 0, 0));
+    EXPECT_EQ(driver.pixel({65, 45}), kBlue);
+}
+
+TEST_F(DrawingTest, RadialProgressSweepsFromTheTopWithASmoothEdge) {
     RadialProgress* dial = fillScreenWith(RadialProgress::create("tile"));
     dial->setProgress(0.3f);
     EXPECT_EQ(driver.pixel({95, 95}), kGreen);
     EXPECT_EQ(driver.pixel({95, 5}), kBlack);
     EXPECT_EQ(driver.pixel({5, 95}), kBlack);
-    dial->setClockwise(false);
-    EXPECT_EQ(driver.pixel({5, 95}), kRed);
+
+    const Bitmap screen = driver.capture();
+    std::set<int> shadesAlongTheHand;
+    for (int x = 70; x < 100; ++x) {
+        for (int y = 55; y < 70; ++y) shadesAlongTheHand.insert(screen.pixel(x, y).g);
+    }
+    EXPECT_GT(shadesAlongTheHand.size(), 10u);
 }
 
 TEST_F(DrawingTest, ALineLaysDownTheSameInkWhereverItFallsOnThePixels) {
@@ -166,7 +183,9 @@ TEST_F(DrawingTest, TheWindowIsDrawnOnlyWhenItsPictureChanges) {
         [&] { sprite->setOpacity(100); },
         [&] { sprite->setTexture(target->texture()); },
         [&] { target->paint(renderer, kRed, [] {}); },
-        [&] { director().view().setFrameSize({50, 50}); },
+        [&] {
+            director().view().setFrameSize({50, 50});
+        },
         [&] { renderer.invalidateWindow(); },
         [&] { sprite->setVisible(false); },
     };

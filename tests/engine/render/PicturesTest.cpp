@@ -20,9 +20,10 @@ protected:
 TEST_F(PicturesTest, ASheetGivesItsFramesInDesignUnits) {
     encode(Bitmap::filled(100, 50, kWhite), "sheet.png");
     files::write(resources.path() + "sheet.plist", R"(<plist><dict>
-        <key>frames</key><dict><key>star</key><dict><key>frame</key><string>{{50,10},{25,40}}</string></dict></dict>
-        <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string>
-                                 <key>scale</key><integer>2</integer></dict></dict></plist>)");
+        <key>picture</key><string>sheet.png</string><key>scale</key><integer>2</integer>
+        <key>frames</key><dict><key>star</key><array>
+            <integer>50</integer><integer>10</integer><integer>25</integer><integer>40</integer>
+        </array></dict></dict></plist>)");
     ASSERT_TRUE(director().pictures().loadSheet("sheet.plist"));
 
     Sprite* star = Sprite::create("star");

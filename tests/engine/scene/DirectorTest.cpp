@@ -23,7 +23,9 @@ TEST_F(DirectorTest, TheOldSceneIsGoneBeforeTheNewOneEnters) {
     const WeakRef<Scene> old = &driver.scene();
     director().show(scene("overtaken"));
     Scene* next = scene("new");
-    static_cast<Probe*>(next->childNamed("new"))->hook = [old](const std::string&) { EXPECT_FALSE(old); };
+    static_cast<Probe*>(next->children().front().get())->hook = [old](const std::string&) {
+        EXPECT_FALSE(old);
+    };
     director().show(next);
 
     driver.tap({50, 50});

@@ -57,8 +57,8 @@ TEST_F(InputTest, HitTestingFollowsTransformsAndClipping) {
     EXPECT_FALSE(isHit({100, 100}));
 }
 
-TEST_F(InputTest, EachFingerStaysWithItsReceiverUnlessCaptured) {
-    Probe* left = probe("left");
+TEST_F(InputTest, EachFingerStaysWithItsReceiver) {
+    probe("left");
     probe("right")->setPosition({200, 0});
     driver.press(kInside, 0);
     driver.press({250, 50}, 1);
@@ -66,9 +66,8 @@ TEST_F(InputTest, EachFingerStaysWithItsReceiverUnlessCaptured) {
     driver.release(0);
     EXPECT_EQ(events(), "left:began right:began left:moved left:ended ");
 
-    director().input().captureTouch(1, *left);
     driver.release(1);
-    EXPECT_EQ(events(), "right:cancelled left:ended ");
+    EXPECT_EQ(events(), "right:ended ");
 }
 
 TEST_F(InputTest, AReceiverThatLeavesTheStageIsCancelledAndFreed) {

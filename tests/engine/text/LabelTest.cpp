@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/Files.h"
 #include "engine/scene/Actions.h"
 #include "engine/text/BitmapFont.h"
@@ -119,6 +121,18 @@ TEST_F(LabelTest, IsPaintedOnlyOnChangeAndEndsSharpAfterGrowing) {
     label->setFontSize(60);
     EXPECT_NEAR(grown.width, areaOf(kWhite).width, 1);
     EXPECT_NEAR(grown.height, areaOf(kWhite).height, 1);
+}
+
+TEST_F(LabelTest, IsEquallySharpEverywhereInAWindowOfAnySize) {
+    for (const Size window : {Size(2000, 1000), Size(2000, 1563)}) {
+        driver.director().view().setFrameSize(window);
+        std::set<long> solidPixels;
+        for (const Point position : {Point(100, 60), Point(333.3, 500), Point(540, 810), Point(200, 1090)}) {
+            show("HEH", {.fontSize = 40})->setPosition(position);
+            solidPixels.insert(std::ranges::count(driver.capture().pixels, kOpaque));
+        }
+        EXPECT_EQ(solidPixels.size(), 1u) << window.height;
+    }
 }
 
 TEST_F(LabelTest, ATextTooWideForATextureIsStillDrawn) {

@@ -51,14 +51,18 @@ TEST_F(EditBoxTest, SlidesALongTextToKeepTheCaretInView) {
 
 TEST_F(EditBoxTest, GivesUpTheKeyboard) {
     EditBox* other = driver.show(EditBox::create({200, 40}));
-    const std::function<void()> endings[] = {[&] { driver.key(EditKey::Enter); },
-                                             [&] { other->beginEditing(); }, [&] { box->detach(); }};
-    for (const auto& end : endings) {
-        box->beginEditing();
-        end();
-        EXPECT_FALSE(box->isEditing());
-        EXPECT_EQ(keyboard() != nullptr, other->isEditing());
-    }
+    box->beginEditing();
+    driver.key(EditKey::Enter);
+    EXPECT_FALSE(keyboard());
+
+    box->beginEditing();
+    other->beginEditing();
+    driver.type("x");
+    EXPECT_EQ(other->text(), "x");
+
+    box->beginEditing();
+    box->detach();
+    EXPECT_FALSE(keyboard());
 }
 
 }  // namespace

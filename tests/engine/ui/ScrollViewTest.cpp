@@ -5,6 +5,13 @@
 namespace engine {
 namespace {
 
+template <class T>
+T* makeSized(Size size) {
+    T* node = make<T>();
+    node->setSize(size);
+    return node;
+}
+
 class ScrollViewTest : public UiTest {
 protected:
     ScrollViewTest() {
@@ -38,20 +45,9 @@ TEST_F(ScrollViewTest, FollowsADragAndFliesOnOnlyAfterAFling) {
     EXPECT_EQ(view->offset(), Point());
 }
 
-TEST_F(ScrollViewTest, SpringsBackFromBeyondItsEnd) {
-    view->setBounces(true);
-    driver.press({200, 100});
-    driver.move({200, 300});
-    EXPECT_GT(view->offset().y, 0);
-    EXPECT_LT(view->offset().y, 200);
-    driver.release();
-    advance(0.5);
-    EXPECT_EQ(view->offset(), Point());
-}
-
 TEST_F(ScrollViewTest, AButtonInsideTakesTapsAndLeavesDragsAndTheWheelToTheView) {
     int taps = 0;
-    view->content()->add(Button::create({400, 2000}), {200, 1000})->onTap([&] { ++taps; });
+    view->content()->add(makeSized<Button>({400, 2000}), {200, 1000})->onTap([&] { ++taps; });
     dragSlowly({200, 300}, {200, 295});
     dragSlowly({200, 300}, {200, 200});
     driver.tap({200, 700});
@@ -65,7 +61,7 @@ TEST_F(ScrollViewTest, AButtonInsideTakesTapsAndLeavesDragsAndTheWheelToTheView)
 
 TEST_F(ScrollViewTest, AButtonIsNotTappedByAFingerThatLeftAndMayRemoveItsSurroundings) {
     view->setTouchEnabled(false);
-    const WeakRef<Button> button = view->content()->add(Button::create({100, 100}), {200, 200});
+    const WeakRef<Button> button = view->content()->add(makeSized<Button>({100, 100}), {200, 200});
     button->onTap([&] { view->removeFromParent(); });
     driver.drag({200, 200}, {350, 200});
     ASSERT_TRUE(button);
@@ -74,7 +70,7 @@ TEST_F(ScrollViewTest, AButtonIsNotTappedByAFingerThatLeftAndMayRemoveItsSurroun
 }
 
 TEST_F(ScrollViewTest, ZoomsWithinItsLimitsAboutThePointerOrTheFingers) {
-    ZoomView* zoomed = driver.show(ZoomView::create({600, 600}));
+    ZoomView* zoomed = driver.show(makeSized<ZoomView>({600, 600}));
     zoomed->setZoomLimits(1, 2);
     driver.wheel({100, 500}, 3);
     EXPECT_GT(zoomed->zoom(), 1.2);

@@ -102,7 +102,8 @@ TEST_F(PurchaseTest, TheStandingReceiverCreditsExactlyWhatNoDelegateDoes) {
 }
 
 TEST_F(PurchaseTest, UnknownProductsAndAMissingStoreAreRefused) {
-    device->billing().setPrice("iap.kivo.hint1", "0,99 €");
+    javaVm.define(java::BillingClass::kName, "getPriceIAP",
+                  [](const std::string& id) { return std::string(id == "iap.kivo.hint1" ? "0,99 €" : ""); });
     EXPECT_EQ(store().getIapPriceStrig(2), "0,99 €");
     EXPECT_EQ(store().getIapPriceStrig(kThreeHints), "$3.00");
     for (const int index : {-1, 6}) {

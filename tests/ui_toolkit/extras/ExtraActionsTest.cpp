@@ -42,8 +42,11 @@ TEST_F(ExtraActions, ACountIsWrittenInItsFormat) {
     };
     auto* label = screen->add(engine::Label::create("1,500"));
     const float width = label->width();
-    for (const Case& c : {Case{false, false, 0, "1500"}, {true, true, 1, "1,500"}, {false, true, 0, "1.5K"},
-                          {false, true, width, "1,500"}, {false, true, width - 1, "1.5K"}}) {
+    for (const Case& c : {Case{false, false, 0, "1500"},
+                          {true, true, 1, "1,500"},
+                          {false, true, 0, "1.5K"},
+                          {false, true, width, "1,500"},
+                          {false, true, width - 1, "1.5K"}}) {
         auto* count = DigitLabelIncAction::create(1, 1500, 1500);
         count->_bCommaFormat = c.comma;
         count->_bSizeFormat = c.size;
@@ -90,7 +93,7 @@ TEST_F(ExtraActions, ATrackNeedsTwoKeysAndNeverEnds) {
     track->_bEnabled = true;
     advance(5);
     EXPECT_THAT(node->position3D(), IsAt(40, 80, 0));
-    EXPECT_TRUE(node->hasActions());
+    EXPECT_TRUE(track->isRunning());
 }
 
 TEST(InterpVec3, AnswersValuesWorkedByHand) {
@@ -100,18 +103,20 @@ TEST(InterpVec3, AnswersValuesWorkedByHand) {
         Flag flag;
         float time, value;
     };
-    // Halfway, the spline is (9 p1 + 9 p2 - p0 - p3) / 16; at a quarter, (111 p1 + 29 p2 - 9 p0 - 3 p3) / 128.
+    // Halfway, the spline is (9 p1 + 9 p2 - p0 - p3) / 16; at a quarter, (111 p1 + 29 p2 - 9 p0 - 3 p3) /
+    // 128.
     const Case cases[] = {
-        {Linear, kNoFlag, -3, 0},      {Linear, kNoFlag, 1, 8},         {Linear, kNoFlag, 3, 24},
-        {Linear, kNoFlag, 10, 128},    {Linear, kNoFlag, 13, 128},      {Linear, kLoop, 13, 24},
-        {Linear, kReverse, 1, 88},     {Linear, kWrapAfter, 9, 64},     {Linear, kWrapAfter, 10, 0},
-        {Stepped, kNoFlag, 4, 16},     {Stepped, kNoFlag, 4.1, 48},     {Cardinal, kNoFlag, 2, 16},
-        {Cardinal, kNoFlag, 4, 28},    {Cardinal, kNoFlag, 3, 21.75},   {Cardinal, kNoFlag, 1, 6},
-        {Cardinal, kWrapBefore, 1, -2}, {Cardinal, kNoFlag, 7, 90},     {Cardinal, kWrapAfter, 7, 98},
+        {Linear, kNoFlag, -3, 0},       {Linear, kNoFlag, 1, 8},       {Linear, kNoFlag, 3, 24},
+        {Linear, kNoFlag, 10, 128},     {Linear, kNoFlag, 13, 128},    {Linear, kLoop, 13, 24},
+        {Linear, kReverse, 1, 88},      {Linear, kWrapAfter, 9, 64},   {Linear, kWrapAfter, 10, 0},
+        {Stepped, kNoFlag, 4, 16},      {Stepped, kNoFlag, 4.1, 48},   {Cardinal, kNoFlag, 2, 16},
+        {Cardinal, kNoFlag, 4, 28},     {Cardinal, kNoFlag, 3, 21.75}, {Cardinal, kNoFlag, 1, 6},
+        {Cardinal, kWrapBefore, 1, -2}, {Cardinal, kNoFlag, 7, 90},    {Cardinal, kWrapAfter, 7, 98},
     };
     for (const Case& c : cases) {
         InterpVec3 path;
-        for (const auto& [value, life] : {std::pair{0, 2}, {16, 4}, {48, 2}, {128, 2}}) path.NewKey({value, -value, 2 * value}, life);
+        for (const auto& [value, life] : {std::pair{0, 2}, {16, 4}, {48, 2}, {128, 2}})
+            path.NewKey({value, -value, 2 * value}, life);
         path._nType = c.type;
         path._bLoop = c.flag == kLoop;
         path._bReverse = c.flag == kReverse;

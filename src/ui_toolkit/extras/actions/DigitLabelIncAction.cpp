@@ -29,14 +29,15 @@ void DigitLabelIncAction::initWithDuration(float duration, std::uint64_t from, s
     _nTo = to;
 }
 
-void DigitLabelIncAction::begin() {
-    _pLabel = dynamic_cast<engine::Label*>(target());
+void DigitLabelIncAction::startWithTarget(engine::Node& node) {
+    _pLabel = dynamic_cast<engine::Label*>(&node);
     _nShown.reset();
     updateLabelNumber(_nFrom);
 }
 
 void DigitLabelIncAction::update(float progress) {
-    const float span = _nTo >= _nFrom ? static_cast<float>(_nTo - _nFrom) : -static_cast<float>(_nFrom - _nTo);
+    const float span =
+        _nTo >= _nFrom ? static_cast<float>(_nTo - _nFrom) : -static_cast<float>(_nFrom - _nTo);
     updateLabelNumber(toCount(std::round(span * progress) + static_cast<float>(_nFrom)));
 }
 

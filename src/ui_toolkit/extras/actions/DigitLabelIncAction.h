@@ -31,7 +31,7 @@ protected:
     virtual void updateLabelNumber(std::uint64_t value);
 
 private:
-    void begin() override;
+    void startWithTarget(engine::Node& node) override;
     void update(float progress) override;
     void onStop() override { updateLabelNumber(_nTo); }
     std::string textOf(std::uint64_t value) const;

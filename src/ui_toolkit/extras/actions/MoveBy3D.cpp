@@ -6,8 +6,8 @@ MoveBy3D* MoveBy3D::create(float duration, engine::Point3 delta) {
     return engine::make<MoveBy3D>(duration, delta);
 }
 
-void MoveBy3D::begin() {
-    _sStart = _sPrevious = target()->position3D();
+void MoveBy3D::startWithTarget(engine::Node& node) {
+    _sStart = _sPrevious = node.position3D();
 }
 
 void MoveBy3D::update(float progress) {
@@ -20,7 +20,7 @@ MoveTo3D* MoveTo3D::create(float duration, engine::Point3 end) {
     return engine::make<MoveTo3D>(duration, end);
 }
 
-void MoveTo3D::begin() {
-    MoveBy3D::begin();
-    _sDelta = _sEnd - target()->position3D();
+void MoveTo3D::startWithTarget(engine::Node& node) {
+    MoveBy3D::startWithTarget(node);
+    _sDelta = _sEnd - node.position3D();
 }

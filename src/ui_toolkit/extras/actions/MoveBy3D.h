@@ -13,7 +13,7 @@ public:
     MoveBy3D* reverse() const { return create(duration(), -_sDelta); }
 
 protected:
-    void begin() override;
+    void startWithTarget(engine::Node& node) override;
     void update(float progress) override;
 
     engine::Point3 _sDelta;
@@ -32,7 +32,7 @@ public:
     MoveTo3D* clone() const override { return create(duration(), _sEnd); }
 
 private:
-    void begin() override;
+    void startWithTarget(engine::Node& node) override;
 
     engine::Point3 _sEnd;
 };

@@ -46,10 +46,12 @@ bool WaveRipples::initWithSprite(engine::Sprite* sprite) {
 
     for (auto* field : {&_pPreviousField, &_pField, &_pNextField}) *field = makeField(fieldSizeFor(size()));
     _pFieldStep = engine::Effect::create(engine::director().renderer().namedProgram(
-        "shaderWaveRipplesHeightField_frag", glsl::shaderWaveRipplesHeightField_frag, shaderWaveRipplesHeightField_vert));
+        "shaderWaveRipplesHeightField_frag", glsl::shaderWaveRipplesHeightField_frag,
+        shaderWaveRipplesHeightField_vert));
 
     _pSource = sprite;
-    bindProgram(*sprite, "shaderWaveRipples_frag", glsl::shaderWaveRipples_frag, glsl::shaderWaveRipples_vert);
+    bindProgram(*sprite, "shaderWaveRipples_frag", glsl::shaderWaveRipples_frag,
+                glsl::shaderWaveRipples_vert);
     sprite->frame().texture->setSampling(engine::Sampling::Nearest);
 
     _pOutput = RenderTarget::create(size());
@@ -65,11 +67,11 @@ void WaveRipples::fireWaveAt(Point point) {
 }
 
 bool WaveRipples::onTouchBegan(const engine::Touch& touch) {
-    onTouchMoved(touch);
+    onTouchMove(touch);
     return true;
 }
 
-void WaveRipples::onTouchMoved(const engine::Touch& touch) {
+void WaveRipples::onTouchMove(const engine::Touch& touch) {
     const Point local = toLocal(touch.position);
     fireWaveAt({local.x, height() - local.y});
 }

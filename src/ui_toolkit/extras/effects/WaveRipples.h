@@ -24,13 +24,15 @@ public:
     void update(float seconds) override;
     bool hitTest(engine::Point) const override { return true; }
     bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override { onTouchMove(touch); }
 
     bool _bUpdateEnabled = false;
     /// The height of the steady swell, in units.
     float _fWavePower = 1;
 
 private:
+    /// Lets a drop fall under a finger that has landed or moved.
+    void onTouchMove(const engine::Touch& touch);
     void calculateHeighField();
     void swapRenderTextures();
     void applyRipplesToSprite(engine::Sprite& sprite, engine::RenderTarget& texture);

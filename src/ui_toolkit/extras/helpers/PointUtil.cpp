@@ -15,14 +15,6 @@ float toDegrees(float radians) {
     return radians / kFullTurn * kFullTurnDegrees;
 }
 
-float dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-float cross(Point a, Point b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 /// Zero stays zero.
 Point unit(Point v) {
     return v == Point() ? v : v / v.length();
@@ -63,18 +55,18 @@ Point PointUtil::getRotatePos(Point v, float angle) {
 }
 
 bool PointUtil::GetCrossPoint(Point& out, Point p1, Point p2, Point p3, Point p4) {
-    const float determinant = cross(p2 - p1, p4 - p3);
+    const float determinant = (p2 - p1).cross(p4 - p3);
     if (determinant == 0) return false;
-    const float alongFirst = cross(p4 - p3, p1 - p3) / determinant;
-    const float alongSecond = cross(p2 - p1, p1 - p3) / determinant;
+    const float alongFirst = (p4 - p3).cross(p1 - p3) / determinant;
+    const float alongSecond = (p2 - p1).cross(p1 - p3) / determinant;
     if (!isFraction(alongFirst) || !isFraction(alongSecond) || p1 == p3) return false;
     out = between(p1, p2, alongFirst);
     return true;
 }
 
 bool PointUtil::getIntersectionVec2(Point& out, Point p1, Point p2, Point p3, Point p4) {
-    const float determinant = cross(p2 - p1, p4 - p3);
-    out = determinant == 0 ? Point() : between(p1, p2, cross(p4 - p3, p1 - p3) / determinant);
+    const float determinant = (p2 - p1).cross(p4 - p3);
+    out = determinant == 0 ? Point() : between(p1, p2, (p4 - p3).cross(p1 - p3) / determinant);
     return determinant != 0;
 }
 
@@ -84,7 +76,7 @@ Point PointUtil::getVec2PointOnHypotenuse(Point a, Point b, float distance) {
 
 Point PointUtil::vec3PointToLine(Point a, Point b, Point p) {
     const Point direction = unit(b - a);
-    return a + direction * dot(p - a, direction);
+    return a + direction * direction.dot(p - a);
 }
 
 Point PointUtil::vec3RightAnglePt(Point a, Point b, Point p, float distance, int side) {
@@ -100,7 +92,7 @@ bool PointUtil::isInTriangle(Point p, Point a, Point b, Point c) {
 }
 
 float PointUtil::_inTriangleFunc(Point p, Point a, Point b) {
-    return cross(b - p, p - a);
+    return (b - p).cross(p - a);
 }
 
 Point PointUtil::vec3Bezier3(Point p0, Point p1, Point p2, float t) {
@@ -131,7 +123,9 @@ bool PointUtil::intersectRayTriangle(Point3 o1, Point3 o2, Point3 a, Point3 b, P
     if (startHeight * endHeight >= 0) return false;
 
     const Point3 hit = o1 + (o2 - o1) * (startHeight / (startHeight - endHeight));
-    const auto isInside = [&](Point3 from, Point3 to) { return normal.cross(to - from).dot(hit - from) >= 0; };
+    const auto isInside = [&](Point3 from, Point3 to) {
+        return normal.cross(to - from).dot(hit - from) >= 0;
+    };
     if (!isInside(a, b) || !isInside(b, c) || !isInside(c, a)) return false;
     out = hit;
     return true;

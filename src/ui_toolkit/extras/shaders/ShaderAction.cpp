@@ -30,8 +30,8 @@ ShaderAction* ShaderAction::create(Type type, float duration, float from, float 
 ShaderAction::ShaderAction(Type type, float duration, float from, float to)
     : TimedAction(duration), _nType(type), _fFrom(from), _fTo(to) {}
 
-void ShaderAction::begin() {
-    _pSprite = pictureOf(target());
+void ShaderAction::startWithTarget(engine::Node& node) {
+    _pSprite = pictureOf(&node);
     if (_pSprite) bindEffect(*_pSprite, effectOf(_nType, kActionEffects), "Type");
     update(0);
 }

@@ -12,8 +12,22 @@ class ShaderAction : public engine::TimedAction {
 public:
     /// `NotUse` draws the plain picture.
     enum class Type {
-        NotUse, Grayscale, White, GaussianBlur, Halftone, Pixellate, Polkadot, Sepia, Sketch, Vignette, Trapezoid,
-        WaterWave, Noise, Emboss, Swirl, Pinch,
+        NotUse,
+        Grayscale,
+        White,
+        GaussianBlur,
+        Halftone,
+        Pixellate,
+        Polkadot,
+        Sepia,
+        Sketch,
+        Vignette,
+        Trapezoid,
+        WaterWave,
+        Noise,
+        Emboss,
+        Swirl,
+        Pinch,
     };
 
     static ShaderAction* create(Type type, float duration, float from, float to);
@@ -23,7 +37,7 @@ public:
     ShaderAction* reverse() const { return create(_nType, duration(), _fTo, _fFrom); }
 
 private:
-    void begin() override;
+    void startWithTarget(engine::Node& node) override;
     void update(float progress) override;
 
     Type _nType;

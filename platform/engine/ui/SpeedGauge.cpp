@@ -1,4 +1,4 @@
-#include "engine/ui/VelocityTracker.h"
+#include "engine/ui/SpeedGauge.h"
 
 #include "engine/core/Clock.h"
 
@@ -11,13 +11,13 @@ constexpr double kShortestSpan = 0.01;
 
 }  // namespace
 
-void VelocityTracker::add(Point position) {
+void SpeedGauge::add(Point position) {
     const double now = Clock::now();
     _samples.push_back({now, position});
     while (_samples.front().time < now - kMemory) _samples.pop_front();
 }
 
-Point VelocityTracker::velocity() const {
+Point SpeedGauge::velocity() const {
     if (_samples.empty()) return {};
     const double span = _samples.back().time - _samples.front().time;
     if (span < kShortestSpan) return {};

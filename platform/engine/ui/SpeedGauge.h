@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Estimates how fast a finger is moving from where it has just been.
-class VelocityTracker {
+class SpeedGauge {
 public:
     void clear() { _samples.clear(); }
     void add(Point position);
