@@ -1,13 +1,13 @@
 #include <filesystem>
 
 #include "engine/scene/Sprite.h"
+#include "game/panels/userPicture.h"
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "screens/avatars/avataCell.h"
 #include "screens/avatars/avataMgr.h"
 #include "screens/avatars/avataPopup.h"
 #include "screens/shop/shopPopup.h"
 #include "support/game/ScriptedGameTest.h"
-#include "game/panels/userPicture.h"
 
 namespace {
 
@@ -95,13 +95,31 @@ TEST_F(AvatarChooser, OnlyAPictureTakesATap) {
     openWith(0);
     const engine::Point second = findAvatar("char_02")->worldBounds().center();
     const engine::Point above(0, avataCell::HEIGHT);
-    const std::pair<engine::Point, const char*> taps[] = {
-        {second, "2"}, {second + engine::Point(95, 0), "2"}, {second + above + engine::Point(190, 0), "2"}, {second + above, ""}};
+    const std::pair<engine::Point, const char*> taps[] = {{second, "2"},
+                                                          {second + engine::Point(95, 0), "2"},
+                                                          {second + above + engine::Point(190, 0), "2"},
+                                                          {second + above, ""}};
     for (const auto& [point, chosen] : taps) {
         driver->tap(point);
         advance(0.1);
         EXPECT_EQ(myPlayerInfo().customImgUrl, chosen);
         EXPECT_TRUE(avataPopup::_this);
+    }
+}
+
+TEST_F(AvatarChooser, EveryPageWithMyPictureOpensItAndAllFollowTheChoice) {
+    const std::pair<const char*, const char*> choices[] = {{"main_tab_setting", "char_02"},
+                                                           {"main_tab_online", "char_03"}};
+    for (const auto& [tab, avatar] : choices) {
+        tapFrame(tab);
+        openWith(0);
+        tapAvatar(avatar);
+        tapFrame("btn_close");
+        EXPECT_TRUE(driver->findFrame(avatar)) << tab;
+    }
+    for (const char* tab : {"main_tab_ai", "main_tab_setting"}) {
+        tapFrame(tab);
+        EXPECT_TRUE(driver->findFrame("char_03")) << tab;
     }
 }
 

@@ -96,10 +96,24 @@ TEST_F(ComputerGame, ALossIsAnnouncedFirstAndTheRematchSwapsColours) {
 
 TEST_F(ComputerGame, MyTimeRunsOut) {
     begin(DOL_WHITE);
-    advance(24);
+    advance(19);
+    EXPECT_FALSE(heard("fx_timeout"));
+    advance(5);
+    EXPECT_TRUE(heard("fx_timeout"));
     EXPECT_FALSE(scene().isGameOver());
     advance(1.5);
     expectEnd(TRESULT_LOSE, "GAME_RESULT_LOSE", "fx_game_lose");
+}
+
+TEST_F(ComputerGame, InTheBackgroundTheClockAndTheMusicWait) {
+    begin(DOL_WHITE);
+    driver->minimize();
+    advance(30);
+    EXPECT_FALSE(isMusicPlaying());
+    driver->restore();
+    advance(1);
+    EXPECT_TRUE(isMusicPlaying());
+    EXPECT_FALSE(scene().isGameOver());
 }
 
 TEST_F(ComputerGame, ResigningLosesOnce) {

@@ -1,5 +1,7 @@
+#include "_common/text/StrUtil.h"
 #include "board_ai/search/kivoMiniMaxAI.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
+#include "game/startup/mainScene.h"
 #include "support/game/PlayTest.h"
 
 using namespace KIVO;
@@ -13,15 +15,6 @@ protected:
         startGame(TGAME_FREE_BOARD);
         for (POS pos : points(moves)) put(pos);
         ASSERT_EQ(board().getMoves(), points(moves));
-    }
-
-    /// The marks of one z order that lie on the board.
-    static std::vector<POS> marks(int z) {
-        std::vector<POS> found;
-        for (const engine::Node* node : view().children()) {
-            if (node->z() == z) found.push_back(badukBoard::getPosFromPtPos(node->position()));
-        }
-        return found;
     }
 
     static std::int64_t nodesMade() {
@@ -75,8 +68,7 @@ TEST_F(FreeBoard, TheWinSearchFollowsAnOpenAnalysisUntilItIsStopped) {
 TEST_F(FreeBoard, TheWinSearchEndsAtItsLastLevel) {
     start();
     // Nothing follows a five, so the walk finds no frontier however deep it looks.
-    kivoBoard finished;
-    for (POS pos : points("H8 A1 H9 A3 H10 A5 H11 A7 H12")) finished.putDol(pos);
+    const kivoBoard finished = boardOf("H8 A1 H9 A3 H10 A5 H11 A7 H12");
     EXPECT_EQ(WinSearchWalk().step(finished, [](POS) {}), WinSearchWalk::Outcome::Exhausted);
 }
 
@@ -107,6 +99,31 @@ TEST_F(FreeBoard, TheBookCanBeEditedWhileItIsSearched) {
     tapPoint(chosen);
     area().rmBest();
     EXPECT_FALSE(isBest());
+}
+
+TEST_F(FreeBoard, ThinkingMarksOnTheirWayReachNeitherTheNextBoardNorTheMenu) {
+    open(kQuiet);
+    const auto thinks = [] { return !marks(badukBoard::Z_THINKING).empty(); };
+    ASSERT_TRUE(driver->advanceUntil(thinks, 40));
+    startGame(TGAME_FREE_BOARD);
+    runPosted();
+    EXPECT_FALSE(thinks());
+
+    for (POS pos : points(kQuiet)) put(pos);
+    ASSERT_TRUE(driver->advanceUntil(thinks, 40));
+    tapFrame("btn_back");
+    EXPECT_TRUE(shows<mainScene>());
+    EXPECT_FALSE(driver->findFrame("circle_100"));
+}
+
+TEST_F(FreeBoard, TheLastToolDoublesTheSearchTimeFiveTimesAndStartsOver) {
+    open("");
+    const double limit = getAiLevelInfo(gameManager().AiLevel).timeLimit;
+    for (const int factor : {2, 4, 8, 16, 32, 1}) {
+        driver->tapFrame("char_01");
+        EXPECT_TRUE(driver->findText(StrUtil::format("%.0f초 타임아웃", factor * limit))) << factor;
+    }
+    EXPECT_EQ(kivoMiniMaxAI::_nTimeOutIdx, 0);
 }
 
 }  // namespace

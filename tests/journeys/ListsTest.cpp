@@ -30,21 +30,15 @@ protected:
         awaitReplies();
     }
 
-    void tapAndSlide(const char* key) {
-        tapKey(key);
-        advance(0.5);
-    }
-
     void openHistoryOf(int games) {
         samples::addRecords(games, 20);
         restart();
-        tapAndSlide("BTN_TEXT_RECORD");
+        choose("BTN_TEXT_RECORD");
     }
 
     void requestOnline(const char* key) {
-        driver->tapFrame("main_tab_online");
-        advance(0.5);
-        tapAndSlide(key);
+        tapFrame("main_tab_online");
+        choose(key);
     }
 
     void openOnline(const char* key) {
@@ -71,8 +65,7 @@ protected:
     }
 
     void leaveReplay() {
-        driver->tapFrame("btn_back");
-        advance(0.5);
+        tapFrame("btn_back");
         ASSERT_TRUE(recordHistoryLayer::_this);
     }
 
@@ -119,6 +112,17 @@ TEST_F(Lists, AReplayComesBackToTheSameScrollPositionWithItsLockMark) {
     recordHistoryLayer::setScrollMaxPos();
     leaveReplay();
     EXPECT_EQ(list().getContentOffset(), top);
+}
+
+TEST_F(Lists, TheOnlinePageListsTheOnlineGamesAndNeedsNoNetworkForIt) {
+    samples::addRecords(3, 20);
+    moreDataMgr::getInstance()->addGameResultOnline({.on = "Olga", .od = recordOf("H8 H9")}, true);
+    javaHelper.setNetworkAvailable(false);
+    requestOnline("BTN_TEXT_RECORD");
+    EXPECT_TRUE(driver->findText("Olga"));
+    EXPECT_FALSE(list().cellAtIndex(1));
+    tapPreview(0);
+    EXPECT_EQ(board().getMoves(), points("H8 H9"));
 }
 
 TEST_F(Lists, ADragThatStartsOnAPreviewScrollsTheHistory) {

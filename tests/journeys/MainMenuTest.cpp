@@ -3,17 +3,18 @@
 #include "game/scene/gameScene.h"
 #include "game/startup/introScene.h"
 #include "game/startup/mainScene.h"
-#include "journeys/MenuJourney.h"
 #include "screens/menu/mainBody1AI.h"
 #include "screens/menu/mainBody2Online.h"
 #include "screens/menu/mainBody5Setting.h"
 #include "screens/popups/helpPopup.h"
 #include "screens/popups/inputNumberPopup.h"
+#include "support/game/GameTest.h"
+#include "ui_toolkit/Texts.h"
 #include "ui_toolkit/popup/alertBox.h"
 
 namespace {
 
-class MainMenuTest : public MenuJourney<> {
+class MainMenuTest : public GameTest {
 protected:
     void swipe(float distance) {
         const engine::Point from = engine::designSize().center();

@@ -1,7 +1,8 @@
+#include "_common/text/StrUtil.h"
 #include "engine/text/Label.h"
 #include "game/board/badukBoard.h"
 #include "game/data/moreDataMgr.h"
-#include "journeys/MenuJourney.h"
+#include "support/game/GameTest.h"
 #include "ui_toolkit/popup/popupBase.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool isBoardCoordinate(const engine::Label& label) {
     return dynamic_cast<const badukBoard*>(label.parent()) != nullptr;
 }
 
-class MenuLayoutTest : public MenuJourney<>, public testing::WithParamInterface<Device> {
+class MenuLayoutTest : public GameTest, public testing::WithParamInterface<Device> {
 protected:
     /// Expects every text of the popup, or else of the menu, to be on the screen and clear of the others.
     void inspect(const std::string& screen) {

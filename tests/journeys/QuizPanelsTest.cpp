@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "screens/quiz/quizStartLayer.h"
 #include "screens/shop/shopPopup.h"
 #include "support/game/PlayTest.h"
 
@@ -17,36 +16,23 @@ protected:
         start();
         useDatabase("few.bin");
         for (const auto& [number, lastMove] : {std::pair{1, "F11"}, {2, "F12"}, {5, "G12"}}) {
-            kivoBoard position;
-            for (const KIVO::POS pos : points(kOpenThree + lastMove)) position.putDol(pos);
+            const kivoBoard position = boardOf(kOpenThree + lastMove);
             ASSERT_TRUE(kivoQuizDB::getInstance()->insertQuizData(QUIZ_VCT,
                                                                   {number, 6, 3, position.getMinHashVal()}));
         }
         GameManager& game = gameManager();
         game.readQuizMaxNo();
         game.MainTabIdx = PlayState::QUIZ_TAB_IDX;
-        game._nQuizType = QUIZ_VCT;
-        game._sQuizData.no = 1;
-        ASSERT_TRUE(kivoQuizDB::getInstance()->getQuizData(QUIZ_VCT, game._sQuizData));
-        startGame(TGAME_QUIZ);
-        waitForBanner();
+        openQuiz(QUIZ_VCT, 1);
     }
 
     void useDatabase(const char* name) { kivoQuizDB::getInstance()->init(writable.path(name)); }
 
-    void waitForBanner() {
-        driver->frame();
-        ASSERT_TRUE(driver->advanceUntil([] { return !quizStartLayer::_this; }));
-    }
-
-    static bool showsHint() {
-        return std::ranges::any_of(view().children(),
-                                   [](const auto& node) { return node->z() == badukBoard::Z_WIN_LOSE; });
-    }
+    static bool showsHint() { return !marks(badukBoard::Z_WIN_LOSE).empty(); }
 
     void press(const char* name) {
         driver->tap(driver->findNamed(name));
-        waitForBanner();
+        waitForQuizBanner();
     }
 };
 
@@ -63,17 +49,15 @@ TEST_F(QuizPanels, PreviousAndNextSkipGapsAndWrap) {
 }
 
 TEST_F(QuizPanels, TheKeypadLeadsOnlyToAQuizThatExists) {
-    const auto choose = [this](const char* number) {
-        driver->tapText("# 1");
-        advance(0.2);
+    const auto dial = [this](const char* number) {
+        tapText("# 1");
         driver->tapText(number);
-        tapKey("BTN_TEXT_OK");
-        advance(0.3);
+        choose("BTN_TEXT_OK");
     };
-    choose("3");
+    dial("3");
     EXPECT_TRUE(seesKey("quiz_data_error"));
     tapKey("BTN_TEXT_OK");
-    choose("5");
+    dial("5");
     EXPECT_TRUE(driver->findText("# 5"));
 }
 

@@ -4,10 +4,9 @@
 #include "board_ai/books/kivoNewDB.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
 #include "game/startup/mainScene.h"
-#include "online/app/zumbraCommonSvrMgr.h"
+#include "online/services/SnsManager.h"
 #include "screens/quiz/quizCell.h"
 #include "screens/quiz/quizResultLayer.h"
-#include "screens/quiz/quizStartLayer.h"
 #include "support/game/PlayTest.h"
 #include "ui_toolkit/button/mainTextButton.h"
 
@@ -19,12 +18,6 @@ namespace {
 const std::string kBlackToWin = "H8 G8 I8 I7 J8 J9 K9 M12 K10 F6";
 const std::string kWhiteToWin = "G8 H8 I7 I8 J9 J8 M12 K9 F6 K10 M5";
 constexpr int kSteps = 5;
-
-kivoBoard boardOf(const std::string& moves) {
-    kivoBoard position;
-    for (const POS pos : points(moves)) position.putDol(pos);
-    return position;
-}
 
 POS turned(POS pos, int symmetry) {
     if (symmetry & 1) pos.x = -pos.x;
@@ -42,13 +35,13 @@ protected:
         addQuizzes(1, boardOf(kBlackToWin));
         addQuizzes(2, boardOf(kWhiteToWin));
         gameManager().readQuizMaxNo();
-        driver->tapFrame("main_tab_quiz");
-        advance(0.5);
+        tapFrame("main_tab_quiz");
     }
 
     static void addQuizzes(int number, const kivoBoard& position) {
         for (const _TQUIZTYPE type : {QUIZ_VCT, QUIZ_VCF, QUIZ_IVC}) {
-            kivoQuizDB::getInstance()->insertQuizData(type, {number, position.getDolCnt(), kSteps, position.getMinHashVal()});
+            kivoQuizDB::getInstance()->insertQuizData(
+                type, {number, position.getDolCnt(), kSteps, position.getMinHashVal()});
         }
         gameManager()._nGameAiLevel = AI_LEVEL_COUNT - 1;
         boardDBData book;
@@ -65,14 +58,9 @@ protected:
         advance(0.4);
     }
 
-    void waitForBanner() {
-        driver->frame();
-        ASSERT_TRUE(driver->advanceUntil([] { return !quizStartLayer::_this; }));
-    }
-
     void play(_TQUIZTYPE type) {
         tapCard(type);
-        waitForBanner();
+        waitForQuizBanner();
     }
 
     /// Where a point of the written position lies on the board, which shows the quiz turned and moved.
@@ -95,10 +83,7 @@ protected:
     /// Puts a stone, and waits for the answer to it or for the verdict.
     void answer(const char* name) {
         put(onBoard(name));
-        ASSERT_TRUE(driver->advanceUntil([this] {
-            waitForSearch();
-            return quizResultLayer::_this || board().getTurn() == gameManager()._nMyDolType;
-        }));
+        waitForQuizAnswer();
     }
 
     void solve() {
@@ -122,7 +107,7 @@ TEST_P(QuizOfKind, AFailureLeadsToAnotherTryAndBothAreCounted) {
     tapCard(type);
     EXPECT_TRUE(seesKey("Black Wins"));
     EXPECT_TRUE(driver->sees(type == QUIZ_IVC ? "wins from move 11" : "moves left: 5"));
-    waitForBanner();
+    waitForQuizBanner();
 
     answer("F9");
     advance(0.5);
@@ -147,14 +132,14 @@ TEST_F(Quiz, RetryRepeatsTheQuizAndNextMovesOn) {
     play(QUIZ_VCF);
     solve();
     tapButton(woodTextButton::RETRY);
-    waitForBanner();
+    waitForQuizBanner();
     EXPECT_TRUE(driver->findText("# 1"));
     solve();
 
     tapButton(woodTextButton::NEXT);
     advance(0.4);
     EXPECT_TRUE(seesKey("White Wins"));
-    waitForBanner();
+    waitForQuizBanner();
     solve();
     restart();
     EXPECT_EQ(gameManager().quizCurNo[QUIZ_VCF], 2);
@@ -174,6 +159,15 @@ TEST_F(Quiz, TheHintPutsTheCursorOnTheWinningPointAndResetTakesTheMovesBack) {
     EXPECT_EQ(gameManager().quizTry[QUIZ_VCF], 1);
 }
 
+TEST_F(Quiz, AnotherTryIsNotChargedWithTheExtraMovesOfTheLast) {
+    play(QUIZ_VCF);
+    gameManager()._nQuizOverStep = 2;
+    answer("F9");
+    EXPECT_TRUE(driver->sees("+ 2"));
+    advance(1.5);
+    EXPECT_TRUE(driver->findText("(moves left: 5)"));
+}
+
 TEST_F(Quiz, AMissingNumberFallsBackToTheFirstAndTheKeypadChoosesAnother) {
     gameManager().quizCurNo[QUIZ_VCT] = 77;
     play(QUIZ_VCT);
@@ -181,7 +175,7 @@ TEST_F(Quiz, AMissingNumberFallsBackToTheFirstAndTheKeypadChoosesAnother) {
     advance(0.2);
     driver->tapText("2");
     tapKey("BTN_TEXT_OK");
-    waitForBanner();
+    waitForQuizBanner();
     EXPECT_TRUE(driver->findText("# 2"));
     EXPECT_EQ(gameManager()._nMyDolType, KIVO::DOL_WHITE);
 }
@@ -215,6 +209,14 @@ TEST_F(Quiz, ASolvedQuizIsSharedWithAPictureWhileThereIsANetwork) {
     EXPECT_EQ(sharedFiles(), 2);
 }
 
+TEST_F(Quiz, ADeviceThatCannotShareSaysSo) {
+    play(QUIZ_IVC);
+    solve();
+    javaVm.removeClass(SnsManager::kShareClass);
+    tapFrame("btn_share");
+    EXPECT_TRUE(seesKey("msg_can_not_image_share"));
+}
+
 TEST_F(Quiz, ACaptureThatOutlivesTheOverlayIsDropped) {
     play(QUIZ_IVC);
     solve();
@@ -231,8 +233,7 @@ TEST_F(Quiz, ACaptureThatOutlivesTheOverlayIsDropped) {
 }
 
 TEST_F(Quiz, AnAdvertisementThatOutlivesTheOverlayLeavesTheNextGameAlone) {
-    _appInfoData& pacing = zumbraCommonSvrMgr::getInstance()->appInfo;
-    pacing._nFullAdsSkipMinutes = pacing._nAdsCheckMinutes = pacing._nAdsCheckCnt = pacing._nAdsSubCheckCnt = 0;
+    makeAdvertisementsDue();
     play(QUIZ_VCF);
     answer("F9");
     advance(1.5);

@@ -3,16 +3,16 @@
 #include <set>
 #include <span>
 
-#include "journeys/MenuJourney.h"
 #include "online/services/firebaseManager.h"
 #include "screens/popups/inputNicknamePopup.h"
 #include "screens/popups/languagePopup.h"
 #include "support/game/ScriptedGameTest.h"
+#include "ui_toolkit/Texts.h"
 #include "ui_toolkit/input/customEditBox.h"
 
 namespace {
 
-class SettingsTest : public MenuJourney<ScriptedGameTest> {
+class SettingsTest : public ScriptedGameTest {
 protected:
     void SetUp() override {
         start();

@@ -1,5 +1,4 @@
 #include "screens/quiz/quizResultLayer.h"
-#include "screens/quiz/quizStartLayer.h"
 #include "support/game/PlayTest.h"
 
 namespace {
@@ -7,15 +6,6 @@ namespace {
 /// The lab rehearses the collection with a model of the game. Here the game itself has the last word.
 class ShippedQuiz : public PlayTest, public testing::WithParamInterface<_TQUIZTYPE> {
 protected:
-    void open(int number) {
-        GameManager& manager = gameManager();
-        manager._nQuizType = GetParam();
-        manager._sQuizData.no = number;
-        ASSERT_TRUE(kivoQuizDB::getInstance()->getQuizData(GetParam(), manager._sQuizData));
-        startGame(TGAME_QUIZ);
-        ASSERT_TRUE(driver->advanceUntil([] { return !quizStartLayer::_this; }));
-    }
-
     /// No hint is given for the block of a four.
     static KIVO::POS fiveToBlock() {
         const KIVO::TDOLTYPE computer = opponentOf(board().getTurn());
@@ -30,10 +20,7 @@ protected:
         while (!quizResultLayer::_this) {
             const KIVO::POS move = area().showWinPos(true) ? view().getCursorPos() : fiveToBlock();
             ASSERT_TRUE(area().putDolOnlineOp(move)) << "no hint after " << board().getGiboData();
-            ASSERT_TRUE(driver->advanceUntil([this] {
-                waitForSearch();
-                return quizResultLayer::_this || board().getTurn() == gameManager()._nMyDolType;
-            }));
+            ASSERT_NO_FATAL_FAILURE(waitForQuizAnswer());
         }
     }
 };
@@ -45,7 +32,7 @@ TEST_P(ShippedQuiz, TheHintsSolveTheEasiestAMiddleOneAndTheHardestInTime) {
     int solved = 0;
     for (const int number : {1, count / 2, count}) {
         SCOPED_TRACE(number);
-        ASSERT_NO_FATAL_FAILURE(open(number));
+        ASSERT_NO_FATAL_FAILURE(openQuiz(GetParam(), number));
         ASSERT_NO_FATAL_FAILURE(followHints());
         EXPECT_EQ(gameManager().quizSolved[GetParam()], ++solved);
         EXPECT_EQ(gameManager()._nQuizOverStep, 0);

@@ -8,6 +8,7 @@
 #include "screens/shop/shopPopup.h"
 #include "screens/shop/shopTabButton.h"
 #include "support/game/PlayTest.h"
+#include "ui_toolkit/Texts.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ protected:
         EXPECT_EQ(counts(), expected);
     }
 
-    void openShop() {
-        driver->tapFrame("btn_shop");
-        advance(0.2);
-    }
+    void openShop() { tapFrame("btn_shop"); }
 
     void tapTab(TSHOP_TYPE type) {
         for (shopTabButton* tab : driver->findAll<shopTabButton>()) {
@@ -86,9 +84,9 @@ protected:
 };
 
 TEST_F(Shop, EachProductCreditsItsItemsOnce) {
-    const std::tuple<TSHOP_TYPE, int, unsigned> offers[] = {
-        {TSHOP_REWIND, 1, 100}, {TSHOP_REWIND, 2, 450},  {TSHOP_HINT, 1, 100},
-        {TSHOP_HINT, 2, 450},   {TSHOP_POINT, 1, 10000}, {TSHOP_POINT, 2, 45000}};
+    const std::tuple<TSHOP_TYPE, int, unsigned> offers[] = {{TSHOP_REWIND, 1, 100},  {TSHOP_REWIND, 2, 450},
+                                                            {TSHOP_HINT, 1, 100},    {TSHOP_HINT, 2, 450},
+                                                            {TSHOP_POINT, 1, 10000}, {TSHOP_POINT, 2, 45000}};
     openShop();
     for (const auto& [type, row, count] : offers) {
         showPage(type);
@@ -102,6 +100,29 @@ TEST_F(Shop, EachProductCreditsItsItemsOnce) {
     EXPECT_TRUE(driver->findText("x 45,000"));
     EXPECT_TRUE(driver->findText("Bonus +50%"));
     expectCountsAlsoAfterRestart();
+}
+
+TEST_F(Shop, EachTabOfTheMenuOpensItOnItsOwnItem) {
+    const std::pair<const char*, const char*> tabs[] = {{"main_tab_online", "POINT_ITEM"},
+                                                        {"main_tab_quiz", "HINT_ITEM"},
+                                                        {"main_tab_setting", "POINT_ITEM"},
+                                                        {"main_tab_ai", "REWIND_ITEM"}};
+    for (const auto& [tab, title] : tabs) {
+        tapFrame(tab);
+        openShop();
+        EXPECT_TRUE(driver->findText(localized(title))) << tab;
+        tapFrame("btn_close");
+        ASSERT_FALSE(shopPopup::_this);
+    }
+}
+
+TEST_F(Shop, BoughtPointsMarkMyPictureOnTheMenu) {
+    EXPECT_FALSE(driver->findFrame("new_mark"));
+    openShop();
+    showPage(TSHOP_POINT);
+    buy(1);
+    goBack();
+    EXPECT_TRUE(driver->findFrame("new_mark"));
 }
 
 TEST_F(Shop, APurchaseThatIsCancelledFailsOrCannotStartCreditsNothingAndFreesTheScreen) {

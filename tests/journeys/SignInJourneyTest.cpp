@@ -1,4 +1,6 @@
+#include "_common/AppSettings.h"
 #include "online/app/zumbraCommonSvrMgr.h"
+#include "online/services/GameCenterManager.h"
 #include "screens/popups/helpPopup.h"
 #include "support/game/GameTest.h"
 
@@ -26,6 +28,20 @@ TEST_F(SignInJourney, ANewPlayerAcceptsTheAccountAndFindsItOnTheMenu) {
     waitForMenu();
     EXPECT_EQ(driver->find<services::Dialog>(), nullptr);
     EXPECT_TRUE(driver->sees(name));
+}
+
+TEST_F(SignInJourney, ARatedResultReachesTheLeaderboard) {
+    start();
+    gameManager().MyOnlineGameData = {.rating = 12345, .wins = 3, .losses = 2, .draws = 1, .country = "kr"};
+    gameManager().sendScoreRating();
+    settle();
+
+    restart();
+    SCORE_SUMMARY summary;
+    GameCenterManager::getInstance()->getScoreSummary(AppSettings::get().leaderboardId,
+                                                      [&](const SCORE_SUMMARY& read) { summary = read; });
+    settle();
+    EXPECT_EQ(std::tie(summary.score, summary.metadata), std::tuple(12345u, "kr_3_2_1"));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST_F(BoardView, NumbersContrastWithTheirStonesAndGiveWayToTheMarker) {
     EXPECT_FALSE(numberOn({9, 7}));
     const engine::Color marker = driver->pixel(placeOf({9, 7}));
     EXPECT_GT(marker.g, marker.b + 100);
+    restart();
+    EXPECT_FALSE(gameManager().ShowOrderNumInGibo);
 }
 
 TEST_F(BoardView, AForbiddenPointBindsBlackOnly) {

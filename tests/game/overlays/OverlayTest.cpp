@@ -30,11 +30,6 @@ protected:
     /// Lays stones out without the scene's hearing of them.
     static void layOut(int stones) { area().resetGibo(points("A1 C1 E1 G1 I1 K1"), stones); }
 
-    static void makeAdvertisementsDue() {
-        _appInfoData& limits = zumbraCommonSvrMgr::getInstance()->appInfo;
-        limits._nFullAdsSkipMinutes = limits._nAdsCheckMinutes = limits._nAdsCheckCnt = limits._nAdsSubCheckCnt = 0;
-    }
-
     void cancelComputerGame() {
         startComputerGame();
         tapInMenu(woodTextButton::CANCEL);
@@ -60,7 +55,8 @@ TEST_F(Overlay, TheMenuOffersWhatTheStonesOnTheBoardAllow) {
         layOut(stones);
         driver->back();
         std::vector<woodTextButton::TBTN_TYPE> types;
-        for (auto* button : driver->findAll<woodTextButton>(driver->find<gameControlLayer>())) types.push_back(button->getType());
+        for (auto* button : driver->findAll<woodTextButton>(driver->find<gameControlLayer>()))
+            types.push_back(button->getType());
         driver->tapFrame("btn_close");
         EXPECT_FALSE(driver->find<gameControlLayer>());
         return types;
@@ -129,7 +125,8 @@ TEST_F(Overlay, TheStartShowsBlackOnTheLeftAndHoldsPlayBack) {
 
 TEST_F(Overlay, ARankUpCountsDownAndThenShowsTheGain) {
     EXPECT_THAT(watchRankUp(11, 10), ElementsAre("10", "1"));
-    EXPECT_THAT(watchRankUp(120, 95), ElementsAre("117", "115", "113", "111", "109", "107", "105", "103", "101", "99", "97", "95", "25"));
+    EXPECT_THAT(watchRankUp(120, 95), ElementsAre("117", "115", "113", "111", "109", "107", "105", "103",
+                                                  "101", "99", "97", "95", "25"));
     EXPECT_THAT(watchRankUp(2500, 1200), testing::IsSupersetOf({"2,391", "1,200", "1,300"}));
 }
 

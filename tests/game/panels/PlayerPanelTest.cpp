@@ -4,8 +4,12 @@
 #include "game/panels/userInfoPopup.h"
 #include "game/panels/userPicture.h"
 #include "online/match/gameCenterMpSvr.h"
+#include "screens/popups/inputNicknamePopup.h"
 #include "screens/shop/shopPopup.h"
-#include "support/game/PlayTest.h"
+#include "support/game/ScriptedGameTest.h"
+#include "support/ui/EncodedPicture.h"
+#include "ui_toolkit/ZOrder.h"
+#include "ui_toolkit/image/AsyncSprite.h"
 #include "ui_toolkit/label/Labels.h"
 
 using namespace GAMERESULT;
@@ -140,7 +144,8 @@ TEST_F(PlayerPanel, AProfileCopesWithWhateverARecordHolds) {
     EXPECT_TRUE(driver->findText(gameManager().getAINickName(2)));
     EXPECT_TRUE(driver->findFrame("ai_flag"));
 
-    panel->resetData({.on = "two\nlines" + std::string(200, 'W'), .or_ = 15000, .occ = "en", .ort = TRESULT_LOSE});
+    panel->resetData(
+        {.on = "two\nlines" + std::string(200, 'W'), .or_ = 15000, .occ = "en", .ort = TRESULT_LOSE});
     EXPECT_TRUE(driver->findFrame("xx"));
     EXPECT_TRUE(driver->findText(GameManager::getRatingStr(15000)));
     EXPECT_FALSE(seesKey("GAME_RESULT_WIN"));
@@ -166,6 +171,36 @@ TEST_F(PlayerPanel, APictureShowsOnlyAvatarsThatExistAndItsMarkOnlyToTheRich) {
     gameManager().itemPoint = 3000;
     picture->showMark(true);
     EXPECT_TRUE(driver->findFrame("new_mark"));
+}
+
+TEST_F(PlayerPanel, OnlyAProfileThatAsksForItLetsATapOnTheNameChangeTheNickname) {
+    for (const bool withName : {false, true}) {
+        panelUser* profile =
+            gameManager()._pCurLayer->add(panelUser::create(panelUser::PANEL_MY_INFO),
+                                          {320, gameManager()._sWinSize.height - 60}, zorder::kFront);
+        int pictureTaps = 0;
+        profile->setClickCallback(withName, [&] { ++pictureTaps; });
+        const engine::Node* picture = driver->find<userPicture>(profile);
+        driver->tap(picture);
+        driver->tap(picture->worldBounds().center() + engine::Point(150, 0));
+        EXPECT_EQ(pictureTaps, 1);
+        EXPECT_EQ(shows<inputNicknamePopup>(), withName);
+        profile->removeFromParent();
+    }
+}
+
+using PlayerPicture = ScriptedGameTest;
+
+TEST_F(PlayerPicture, APlainAddressIsFetchedOverTls) {
+    constexpr engine::Color kBlue{0, 0, 255};
+    server.answer("/face.png", {.body = encodedPicture(64, 64, kBlue)});
+    start();
+    userPicture* picture = driver->show(userPicture::create());
+    picture->setPosition({320, 500});
+    picture->setImgUrl(StrUtil::ReplaceString(server.url("/face.png"), "https://", "http://"));
+    ASSERT_TRUE(driver->waitUntil([&] { return driver->find<AsyncSprite>(picture)->getOverImage(); }));
+    settle();
+    EXPECT_EQ(driver->pixel({320, 500}), kBlue);
 }
 
 }  // namespace

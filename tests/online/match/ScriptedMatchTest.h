@@ -6,28 +6,20 @@
 #include "game/overlays/matchingLayer.h"
 #include "online/match/gameCenterMpSvr.h"
 #include "server/support/ClientFrames.h"
-#include "support/game/PlayTest.h"
-#include "support/net/NetworkTest.h"
+#include "support/game/ScriptedGameTest.h"
 
 /// The game on the online page, with the test as the room server and as everyone in the room.
-class ScriptedMatchTest : public WithServer<PlayTest> {
+class ScriptedMatchTest : public ScriptedGameTest {
 protected:
     static constexpr const char* kOpponent = "op";
     static constexpr const char* kSpectator = "fan";
     static constexpr double kOpeningSeconds = 2;
 
-    ScriptedMatchTest() {
-        server.useInAppSettings();
-        AppSettings::get().caFile = server.caFile();
-    }
-    ~ScriptedMatchTest() override { quit(); }
-
     static gameCenterMpSvr& match() { return *gameCenterMpSvr::getInstance(); }
 
     void startOnlinePage(engine::Size window = kDefaultWindow) {
         start(window);
-        driver->tapFrame("main_tab_online");
-        advance(0.4);
+        tapFrame("main_tab_online");
     }
 
     /// The next frame that the game sends.
@@ -72,10 +64,10 @@ protected:
 
     /// Watches the game that "b" and "w" play. The list knows its first move, and the room has `roomData`.
     void startWatching(const std::string& roomData) {
-        server.answer("/vendri/api/watch_list/", {.body = R"({"err_cd":0,"online_list":[{"rno":1,"bidx":0,"data":"2|77",
+        server.answer("/vendri/api/watch_list/",
+                      {.body = R"({"err_cd":0,"online_list":[{"rno":1,"bidx":0,"data":"2|77",
             "u1_ci":"b","u1_rt":21500,"u1_cc":"jp","u1_nm":"Haruka","u2_ci":"w","u2_rt":19800,"u2_cc":"se","u2_nm":"Linnea"}]})"});
-        tapKey("BTN_TEXT_WATCH");
-        advance(0.4);
+        choose("BTN_TEXT_WATCH");
         ASSERT_TRUE(driver->waitUntil([this] { return driver->sees("Haruka"); }));
         tapKey("BTN_TEXT_WATCH2");
         ASSERT_EQ(nextFrame(), R"({"a":1,"b":"|1|b|w"})");

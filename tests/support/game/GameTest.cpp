@@ -6,7 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "game/LibraryEntry.h"
+#include "game/Navigation.h"
 #include "game/startup/mainScene.h"
+#include "online/app/zumbraCommonSvrMgr.h"
 #include "server/Server.h"
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 /// Reserved, so that a server which happens to run on this machine is never reached.
 constexpr int kClosedPort = 1;
 constexpr double kMenuAnimationSeconds = 1.0;
+/// Longer than any page, popup or scene takes to come in.
+constexpr double kSettleSeconds = 0.4;
 
 }  // namespace
 
@@ -91,7 +95,7 @@ void GameTest::stopServer() {
 
 void GameTest::selectLanguage(const std::string& code) {
     gameManager().selectUserLanguage(code);
-    driver->director().show(mainScene::createScene());
+    showMainMenu();
     waitForMenu();
 }
 
@@ -110,6 +114,35 @@ void GameTest::tapKey(std::string_view key) {
 
 bool GameTest::seesKey(std::string_view key) const {
     return driver->sees(localized(key));
+}
+
+void GameTest::settle() {
+    advance(kSettleSeconds);
+}
+
+void GameTest::tapFrame(std::string_view frameName) {
+    driver->tapFrame(frameName);
+    settle();
+}
+
+void GameTest::tapText(std::string_view text) {
+    driver->tapText(text);
+    settle();
+}
+
+void GameTest::choose(std::string_view key) {
+    tapText(localized(key));
+}
+
+void GameTest::goBack() {
+    driver->back();
+    settle();
+}
+
+void GameTest::makeAdvertisementsDue() {
+    _appInfoData& limits = zumbraCommonSvrMgr::getInstance()->appInfo;
+    limits._nFullAdsSkipMinutes = limits._nAdsCheckMinutes = limits._nAdsCheckCnt = limits._nAdsSubCheckCnt =
+        0;
 }
 
 bool GameTest::heard(const std::string& name) {

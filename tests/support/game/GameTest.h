@@ -48,6 +48,22 @@ protected:
     /// Taps the text of a key in the current language.
     void tapKey(std::string_view key);
     bool seesKey(std::string_view key) const;
+    template <class T>
+    bool shows() const {
+        return driver->find<T>() != nullptr;
+    }
+
+    // Steps after which the screen has come to rest.
+    void settle();
+    void tapFrame(std::string_view frameName);
+    void tapText(std::string_view text);
+    /// Taps the text of a key.
+    void choose(std::string_view key);
+    void goBack();
+
+    /// Has every request for a full-screen advertisement show one.
+    static void makeAdvertisementsDue();
+
     /// Whether the effect "sound/<name>.wav" was played since the last clearSounds().
     bool heard(const std::string& name);
     void clearSounds();

@@ -5,6 +5,9 @@
 #include "game/overlays/gameStartAniLayer.h"
 #include "game/overlays/messageLayer.h"
 #include "game/overlays/resultBtnLayer.h"
+#include "screens/quiz/QuizActions.h"
+#include "screens/quiz/quizResultLayer.h"
+#include "screens/quiz/quizStartLayer.h"
 #include "ui_toolkit/Texts.h"
 
 namespace {
@@ -46,6 +49,21 @@ void PlayTest::startGame(TGAME_TYPE type) {
     makeRepeatable();
     ASSERT_TRUE(gameManager().startGame(type));
     driver->frame();
+}
+
+void PlayTest::openQuiz(_TQUIZTYPE type, int number) {
+    makeRepeatable();
+    startQuiz(type, readQuiz(type, number));
+    ASSERT_TRUE(quizStartLayer::_this) << "no quiz " << number;
+    waitForQuizBanner();
+}
+
+std::vector<KIVO::POS> PlayTest::marks(int z) {
+    std::vector<KIVO::POS> found;
+    for (const engine::Node* node : view().children()) {
+        if (node->z() == z) found.push_back(badukBoard::getPosFromPtPos(node->position()));
+    }
+    return found;
 }
 
 engine::Point PlayTest::placeOf(KIVO::POS pos) {
@@ -99,6 +117,15 @@ void PlayTest::waitForMyTurn() {
 
 void PlayTest::waitForResultButtons() {
     runUntil([this] { return driver->find<resultBtnLayer>() != nullptr; });
+}
+
+void PlayTest::waitForQuizBanner() {
+    driver->frame();
+    ASSERT_TRUE(driver->advanceUntil([] { return !quizStartLayer::_this; }));
+}
+
+void PlayTest::waitForQuizAnswer() {
+    runUntil([] { return quizResultLayer::_this || board().getTurn() == gameManager()._nMyDolType; });
 }
 
 bool PlayTest::showsMessage(std::string_view key) {

@@ -29,6 +29,11 @@ protected:
     /// Starts a kind of game without the menu, and runs its first frame.
     void startGame(TGAME_TYPE type);
 
+    /// Starts a quiz of the collection, and waits until it can be played.
+    void openQuiz(_TQUIZTYPE type, int number);
+
+    /// The points of the board's marks of one z order.
+    static std::vector<KIVO::POS> marks(int z);
     /// Where a point is on the screen now.
     static engine::Point placeOf(KIVO::POS pos);
     /// Taps a point, after dragging it into view if need be.
@@ -45,6 +50,9 @@ protected:
     /// Also ends when the game does.
     void waitForMyTurn();
     void waitForResultButtons();
+    void waitForQuizBanner();
+    /// Waits for the computer's answer to my move in a quiz, or for the verdict.
+    void waitForQuizAnswer();
 
     /// Whether the message line holds the text of a key, also while that is blinked out.
     static bool showsMessage(std::string_view key);

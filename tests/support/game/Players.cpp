@@ -88,3 +88,9 @@ std::vector<POS> points(std::string_view names) {
 std::string recordOf(std::string_view names) {
     return GameRecord::write(points(names));
 }
+
+kivoBoard boardOf(std::string_view names) {
+    kivoBoard position;
+    for (const POS pos : points(names)) position.putDol(pos);
+    return position;
+}

@@ -26,3 +26,5 @@ KIVO::POS stubborn(const kivoBoard& board);
 std::vector<KIVO::POS> points(std::string_view names);
 /// The same as a game record string.
 std::string recordOf(std::string_view names);
+/// The position after those moves.
+kivoBoard boardOf(std::string_view names);

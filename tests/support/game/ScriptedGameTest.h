@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/net/HttpClient.h"
-#include "support/game/GameTest.h"
+#include "support/game/PlayTest.h"
 #include "support/net/ScriptedServer.h"
 
 /// The game against a server that says what the test tells it to.
-class ScriptedGameTest : public GameTest {
+class ScriptedGameTest : public PlayTest {
 protected:
     ScriptedGameTest() {
         server.useInAppSettings();
