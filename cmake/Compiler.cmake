@@ -18,6 +18,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # g++ 12 reports these inside std::string and std::optional, for correct code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  # Where g++ has an instruction for an atomic struct, clang may call the library.
+  link_libraries(atomic)
 endif()
 add_link_options(LINKER:--as-needed)
 

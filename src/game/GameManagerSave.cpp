@@ -7,6 +7,7 @@
 #include "_common/text/StrUtil.h"
 #include "game/GameManager.h"
 #include "game/data/privateInfo.h"
+#include "game/data/RatingLimit.h"
 #include "screens/menu/mainTabButton.h"
 
 namespace {
@@ -106,7 +107,7 @@ void GameManager::readQuizProgress(const JsonValue& data) {
 void GameManager::readStatistics(const JsonValue& data) {
     const JsonValue& online = getJsonMember(data, "MyOnlineGameData");
     MyOnlineGameData.readJsonData(online);
-    MyOnlineGameData.rating = getJsonUint32Value(online, "MyRating", MyOnlineGameData.rating);
+    MyOnlineGameData.rating = limitRating(getJsonUint32Value(online, "MyRating", MyOnlineGameData.rating));
     privateInfo::clear();
 
     const JsonValue& levels = getJsonMember(data, "aiGameData");

@@ -2,6 +2,7 @@
 
 #include "engine/net/BodySink.h"
 #include "engine/net/CURLRaii.h"
+#include "engine/net/NetworkStandIn.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,8 @@ private:
 }  // namespace
 
 HttpResponse performTransfer(HttpRequest request, const TransferOptions& options, std::stop_token stop) {
+    if (NetworkStandIn* standIn = NetworkStandIn::current) return standIn->transfer(std::move(request));
+
     HttpResponse response{.request = std::move(request)};
     response.error = options.methods.contains(response.request.method)
                          ? Transfer(response, options).run(stop)

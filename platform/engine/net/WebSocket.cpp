@@ -1,16 +1,18 @@
 #include "engine/net/WebSocket.h"
 
+#include "engine/net/NetworkStandIn.h"
 #include "engine/net/WebSocketLink.h"
 
 namespace engine {
 
 WebSocket::WebSocket(Delegate& delegate, const std::string& url) : _delegate(delegate) {
-    _link = WebSocketLink::open(
-        url, {
-                 .opened = _lifetime.guard([this] { opened(); }),
-                 .received = _lifetime.guard([this](const std::string& text) { received(text); }),
-                 .ended = _lifetime.guard([this](const std::string& error) { ended(error); }),
-             });
+    WebSocketLink::Events events{
+        .opened = _lifetime.guard([this] { opened(); }),
+        .received = _lifetime.guard([this](const std::string& text) { received(text); }),
+        .ended = _lifetime.guard([this](const std::string& error) { ended(error); }),
+    };
+    NetworkStandIn* const standIn = NetworkStandIn::current;
+    _link = standIn ? standIn->openSocket(std::move(events)) : WebSocketLink::open(url, std::move(events));
 }
 
 WebSocket::~WebSocket() {

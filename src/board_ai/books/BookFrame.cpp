@@ -30,7 +30,10 @@ PointSet BookFrame::getSetPosFromRPosVal(std::uint8_t rpos, int flip) const {
     const POS keySize = flipMgr::getFlipSize(flip, _box.size());
     POS inKey;
     inKey.setOneByteRPos(rpos, keySize.x, keySize.y);
-    return getSamePosSet(flipMgr::getFlipRelativePos(flip, inKey, keySize, false) + _box.min);
+    const POS pos = flipMgr::getFlipRelativePos(flip, inKey, keySize, false) + _box.min;
+    // Only a damaged row names a stone. The images of a vacant point are vacant too.
+    const bool isTaken = _position.stones[0].contains(pos) || _position.stones[1].contains(pos);
+    return isTaken ? PointSet() : getSamePosSet(pos);
 }
 
 POS BookFrame::getMinRelaivePosFromFixedPos(POS pos, int flip) const {

@@ -1,5 +1,7 @@
 // Watching a game that two others play.
 
+#include <limits>
+
 #include "board_ai/board/kivoBoard.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
@@ -98,7 +100,8 @@ void gameScene::onWatchedRematch(SONLINE_GAME& game) {
 
 void gameScene::startNextWatchedGame(SONLINE_GAME& game, int blackIdx) {
     game.blackIdx = blackIdx;
-    ++game.gameNo;
+    // The number is the server's, and may be any.
+    if (game.gameNo < std::numeric_limits<int>::max()) ++game.gameNo;
     game.moves.clear();
     clearAndRemakePanel();
     notify("MSG_START_REMATCH", kRematchMessageSeconds);

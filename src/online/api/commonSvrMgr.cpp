@@ -11,6 +11,7 @@
 #include "_common/text/UrlText.h"
 #include "engine/core/Scheduler.h"
 #include "game/GameManager.h"
+#include "game/data/RatingLimit.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int applyStanding(const JsonValue& reply) {
     if (const JsonValue& standing = getJsonMember(reply, "dt"); standing.IsObject()) {
         userGameData& mine = gameManager().MyOnlineGameData;
         mine.rating =
-            std::max(mine.rating, static_cast<unsigned>(std::max(getJsonInt32Value(standing, "r"), 0)));
+            std::max(mine.rating, limitRating(getJsonInt32Value(standing, "r")));
         mine.setRank(getJsonInt32Value(standing, "o"));
     }
     return SVR_OK;

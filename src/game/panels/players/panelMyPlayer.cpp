@@ -10,6 +10,7 @@
 #include "screens/shop/shopPopup.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/button/badgeButton.h"
+#include "game/data/RatingLimit.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ int panelMyPlayer::bookResult(GAMERESULT::TRESULT result) {
         statistics->addResult(result, _nDolType == KIVO::DOL_BLACK);
     }
     if (change != 0) {
-        game.MyOnlineGameData.rating += static_cast<unsigned>(change);
+        game.MyOnlineGameData.rating = limitRating(rating + change);
         game.sendScoreRating();
     }
     game.saveAllData();
