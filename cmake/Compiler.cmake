@@ -19,6 +19,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # g++ 12 reports these inside std::string and std::optional, for correct code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 else()
+  # RapidJSON's iterators compare in a way that C++20 has made ambiguous.
+  add_compile_options(-Wno-ambiguous-reversed-operator)
   # Where g++ has an instruction for an atomic struct, clang may call the library.
   link_libraries(atomic)
 endif()
@@ -28,6 +30,10 @@ set(KIVO_SANITIZE "" CACHE STRING "Value of -fsanitize=, or empty")
 if(KIVO_SANITIZE)
   add_compile_options(-fsanitize=${KIVO_SANITIZE} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${KIVO_SANITIZE})
+endif()
+if(KIVO_SANITIZE MATCHES fuzzer)
+  set(ignored ${PROJECT_SOURCE_DIR}/tests/fuzz/sanitizer.ignore)
+  add_compile_options(-fsanitize-ignorelist=${ignored} -fsanitize-coverage-ignorelist=${ignored})
 endif()
 if(KIVO_SANITIZE STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # Boost.Asio uses memory fences, which ThreadSanitizer warns that it cannot follow.

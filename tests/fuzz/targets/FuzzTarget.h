@@ -40,9 +40,9 @@ struct TargetEntry {
 };
 
 inline constexpr std::array<TargetEntry, 6> kTargets{{
-    {"room", makeRoomTarget, 100},
-    {"api", makeApiTarget, 100},
-    {"saves", makeSavesTarget, 40},
+    {"room", makeRoomTarget, 40},
+    {"api", makeApiTarget, 40},
+    {"saves", makeSavesTarget, 20},
     {"books", makeBooksTarget, 200},
     {"cloud", makeCloudTarget, 200},
     {"server", makeServerTarget, 500},
