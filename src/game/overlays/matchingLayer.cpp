@@ -5,9 +5,9 @@
 
 #include "_common/time/zumbraTimer.h"
 #include "board_ai/board/kivoBoard.h"
-#include "board_ai/books/boardDBData.h"
 #include "engine/core/Random.h"
 #include "game/GameManager.h"
+#include "game/board/QuizPosition.h"
 #include "game/board/clippingBoard.h"
 #include "game/scene/gameScene.h"
 #include "online/match/gameCenterMpSvr.h"
@@ -37,7 +37,6 @@ constexpr int kPuzzlePercent = 86;
 /// A random opening from the quizzes, in a random orientation.
 std::optional<kivoBoard> pickOpening() {
     constexpr int kFurtherTries = 200;
-    constexpr int kFlipCount = 8;
     const int count = gameManager()._nQuizMaxNo[QUIZ_IVC];
     if (count < 1) return std::nullopt;
 
@@ -47,19 +46,7 @@ std::optional<kivoBoard> pickOpening() {
         if (tries == kFurtherTries) return std::nullopt;
         number = number > 1 ? number - 1 : count;
     }
-    kivoBoard board;
-    if (!board.setHashMinData(key, Random::below(kFlipCount)) && !board.setHashMinData(key))
-        return std::nullopt;
-    return board;
-}
-
-boardDBData::Results winningMoves(const kivoBoard& board) {
-    // Only the strongest levels consult the books.
-    const int level = gameManager()._nGameAiLevel.exchange(AI_LEVEL_COUNT - 1);
-    boardDBData book;
-    book.init(board, true);
-    gameManager()._nGameAiLevel = level;
-    return book.getWinList();
+    return turnedAtRandom(key);
 }
 
 }  // namespace
@@ -80,7 +67,8 @@ bool matchingLayer::init(int room) {
     add(makeTouchBlocker(window), zorder::kFace);
     addCard();
     placeButton(this, spriteButton::create("btn_close"),
-                {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised}, [this] { onClose(); });
+                {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised},
+                [this] { onClose(); });
     shrinkToWidth(add(makeLabel(localized("MSG_SEARCH_OP"), {.size = 46, .color = palette::kLightText}),
                       window.center() - Point(0, 20), zorder::kContent),
                   width() - kTextMargins);
@@ -130,9 +118,9 @@ void matchingLayer::OnJoined() {
     stopWaiting();
     if (_nRoom >= 0) return;
     zumbraTimer::startTimer(kWidenTimer, kWidenSeconds, false, _wait.guard([this] {
-                                // The overlay outlasts the start of the game by a frame.
-                                if (!gameScene::_this) nextQuickMatch();
-                            }));
+        // The overlay outlasts the start of the game by a frame.
+        if (!gameScene::_this) nextQuickMatch();
+    }));
 }
 
 void matchingLayer::nextQuickMatch() {
@@ -161,7 +149,7 @@ void matchingLayer::showHint(int number) {
 void matchingLayer::showPuzzle() {
     const std::optional<kivoBoard> board = pickOpening();
     if (!board) return;
-    const boardDBData::Results wins = winningMoves(*board);
+    const boardDBData::Results wins = bookWinsOf(*board);
     if (wins.empty()) return;
 
     const bool black = board->getTurn() == KIVO::DOL_BLACK;

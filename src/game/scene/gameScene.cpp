@@ -2,11 +2,10 @@
 
 #include "game/scene/gameScene.h"
 
-#include "board_ai/keys/flipMgr.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
+#include "game/board/QuizPosition.h"
 #include "game/board/badukBoard.h"
 #include "game/board/gameArea.h"
 #include "game/data/moreDataMgr.h"
@@ -41,32 +40,16 @@ constexpr std::array<SPanelKinds, TGAME_QUIZ + 1> kPanelKinds{{
     {panelUser::PANEL_QUIZ_CONTROL, panelUser::PANEL_QUIZ_TITLE},
 }};
 
-/// The quiz's position, turned at random so that it cannot be learnt by sight.
-std::string quizRecord(const SQUIZ_DATA& quiz) {
-    kivoBoard board;
-    if (!board.setHashMinData(quiz.hash, engine::Random::below(flipMgr::FLIP_COUNT)))
-        board.setHashMinData(quiz.hash);
-    return board.getGiboData();
-}
-
 /// The moves that the game begins with; none for a record or a watched game that is not in its list.
 std::string openingRecord(TGAME_TYPE type) {
-    if (type == TGAME_QUIZ) return quizRecord(gameManager()._sQuizData);
-    if (type == TGAME_VIEW) {
+    if (type == TGAME_QUIZ) {
+        if (const auto board = turnedAtRandom(gameManager()._sQuizData.hash)) return board->getGiboData();
+    } else if (type == TGAME_VIEW) {
         if (const SGIBO_RECORD* record = moreDataMgr::getInstance()->getSelectedGibo()) return record->od;
     } else if (type == TGAME_WATCH) {
         if (const SONLINE_GAME* game = commonSvrMgr::getInstance()->getSelectedGame()) return game->moves;
     }
     return {};
-}
-
-std::set<KIVO::POS> winningPointsOf(const kivoBoard& board) {
-    const NodeTableLock lock;
-    boardDBData record;
-    record.init(board, true);
-    std::set<KIVO::POS> points;
-    for (const kivoFinishedPos& win : record.getWinList()) points.insert(win.pos);
-    return points;
 }
 
 }  // namespace
@@ -164,7 +147,9 @@ void gameScene::introduceGame() {
     if (isMatch()) {
         add(gameStartAniLayer::create(), zorder::kFront);
     } else if (_nGameType == TGAME_QUIZ) {
-        if (gameManager()._nQuizType == QUIZ_IVC) _setQuizWinPos = winningPointsOf(getBoard());
+        if (gameManager()._nQuizType == QUIZ_IVC) {
+            for (const kivoFinishedPos& win : bookWinsOf(getBoard())) _setQuizWinPos.insert(win.pos);
+        }
         quizStartLayer::create();
     } else {
         gameStart();

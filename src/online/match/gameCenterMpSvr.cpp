@@ -9,6 +9,7 @@
 #include "_common/AppSettings.h"
 #include "_common/text/NumberText.h"
 #include "_common/text/StrUtil.h"
+#include "board_ai/board/GameRecord.h"
 #include "engine/core/Scheduler.h"
 #include "game/GameManager.h"
 #include "game/overlays/matchingLayer.h"
@@ -155,10 +156,10 @@ void gameCenterMpSvr::syncWatchedGame() {
         game->moves.clear();
     }
     if (game->moves.size() < moves.size()) {
-        for (std::size_t move = game->moves.size() / 2; move < moves.size() / 2; ++move) {
-            const int code = KIVO::POS::hex2dec(moves.substr(2 * move, 2));
+        const std::vector<KIVO::POS> played = GameRecord::read(moves);
+        for (std::size_t move = GameRecord::read(game->moves).size(); move < played.size(); ++move) {
             _strSenderId = static_cast<int>(move % 2) == game->blackIdx ? game->user1Id : game->user2Id;
-            scene->putDolOnlineOp(static_cast<int>(move) + 1, KIVO::POS::fromCode(code));
+            scene->putDolOnlineOp(static_cast<int>(move) + 1, played[move]);
         }
         game->moves = moves;
     }

@@ -29,6 +29,10 @@ services::GameServices* googlePlayEngine::signedIn() const {
     return games && games->isAuthorized() ? games : nullptr;
 }
 
+PLAYER_INFO googlePlayEngine::infoOf(const services::Player& player) {
+    return {.id = player.id, .name = player.name, .imgUrl = player.iconUrl};
+}
+
 services::Done googlePlayEngine::answering(Completion done) const {
     return onMainThread(_lifetime, [done = std::move(done)](bool ok) {
         if (done) done(ok);
@@ -54,8 +58,7 @@ void googlePlayEngine::onAuthFinished(services::AuthOperation operation, service
 
 void googlePlayEngine::onSignedIn() {
     session()->fetchPlayer(onMainThread(_lifetime, [this](const std::optional<services::Player>& player) {
-        if (!player) return;
-        _owner.receiveGamecenterUserInfo({.id = player->id, .name = player->name, .imgUrl = player->iconUrl});
+        if (player) _owner.receiveGamecenterUserInfo(infoOf(*player));
     }));
     if (const auto action = std::exchange(_fnPending, {})) action();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Lifetime.h"
+#include "online/PLAYER_INFO.h"
 #include "online/services/GameCenterTypes.h"
 #include "services/GameServices.h"
 
@@ -61,6 +62,7 @@ private:
     /// Shows the sign-in screen, unless this installation has seen it.
     bool offerSignIn();
     void runSignedIn(std::function<void()> action);
+    static PLAYER_INFO infoOf(const services::Player& player);
     services::Done answering(Completion done) const;
     /// Also takes over the roster, when the notice comes with one.
     void tellRoomDelegate(std::optional<services::Roster> room,

@@ -28,10 +28,6 @@ std::string textOfPacket(const std::string& packet) {
     return engine::toUtf8(units);
 }
 
-PLAYER_INFO infoOf(const services::Player& player) {
-    return {.id = player.id, .name = player.name, .imgUrl = player.iconUrl};
-}
-
 }  // namespace
 
 void googlePlayEngine::QuickMatch(unsigned minPlayers, unsigned maxPlayers, unsigned variant,
