@@ -1,11 +1,13 @@
+#include "game/panels/panelUser.h"
+#include "game/panels/userPicture.h"
 #include "online/match/gameCenterMpSvr.h"
+#include "support/game/Layout.h"
 #include "support/game/PlayTest.h"
-#include "support/game/Screen.h"
 
 namespace {
 
-/// Walks through the game screen's states on each shape of window, and takes their screenshots.
-class GameScreens : public PlayTest, public testing::WithParamInterface<Screen> {
+/// Walks through the game screen's states on each display, and inspects their layout.
+class GameScreens : public PlayTest, public testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
         start(GetParam().window);
@@ -14,8 +16,7 @@ protected:
 
     void shoot(const std::string& state) {
         advance(0.25);
-        driver->screenshot("game_" + state + "_" +
-                           std::to_string(static_cast<int>(GetParam().window.height)));
+        inspectLayout(*driver, "game_" + state, GetParam());
     }
 
     /// At the least zoom, every point can be tapped without scrolling.
@@ -31,6 +32,9 @@ TEST_P(GameScreens, AgainstTheComputer) {
     startComputerGame(1);
     playOn(players::strong, [] { return board().getDolCnt() >= 8; });
     shoot("play");
+    driver->tap(driver->find<userPicture>(scene().getBottomPanel()));
+    shoot("statistics");
+    driver->back();
     driver->back();
     shoot("menu");
     driver->back();
@@ -40,7 +44,12 @@ TEST_P(GameScreens, AgainstTheComputer) {
     advance(0.5);
     shoot("banner");
     waitForResultButtons();
+    advance(0.5);
     shoot("result");
+    scene().showRankingUp(1200, 1100);
+    advance(3.4);
+    shoot("rank_up");
+    advance(1);
     expectTheWholeBoardInView();
     tapButton(woodTextButton::REVIEW);
     shoot("review");
@@ -51,7 +60,9 @@ TEST_P(GameScreens, Online) {
     gameCenterMpSvr::getInstance()->_bPlayWhite = true;
     gameManager().BoardScale = 1;
     startGame(TGAME_ONLINE);
-    advance(4);
+    advance(1);
+    driver->screenshot("game_start_" + GetParam().name());
+    advance(3);
     scene().putDolOnlineOp(1, KIVO::CENTER_POS);
     scene().showSpectator(12);
     shoot("online");
@@ -73,8 +84,6 @@ TEST_P(GameScreens, FreeBoard) {
     expectTheWholeBoardInView();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GameScreens,
-                         testing::Values(Screen{{640, 960}, "de"}, Screen{{720, 1280}, "en"},
-                                         Screen{{1080, 2340}, "ru"}));
+INSTANTIATE_TEST_SUITE_P(, GameScreens, testing::ValuesIn(displays()), nameOfDisplay);
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "game/board/BoardPicture.h"
 #include "game/data/moreDataMgr.h"
 #include "game/startup/mainScene.h"
 #include "online/app/zumbraCommonSvrMgr.h"
@@ -8,15 +7,17 @@
 #include "screens/lists/recordHistoryLayer.h"
 #include "screens/quiz/quizResultLayer.h"
 #include "screens/shop/shopPopup.h"
+#include "support/game/Layout.h"
 #include "support/game/ListSamples.h"
 #include "support/game/Players.h"
-#include "support/game/Screen.h"
 #include "support/game/ScriptedGameTest.h"
+#include "ui_toolkit/Texts.h"
+#include "ui_toolkit/popup/alertBox.h"
 
 namespace {
 
-/// Shows the lists, the shop and the quiz screens on each shape of window, and takes their screenshots.
-class ListScreens : public ScriptedGameTest, public testing::WithParamInterface<Screen> {
+/// Shows the lists, the shop and the quiz screens on each display, and inspects their layout.
+class ListScreens : public ScriptedGameTest, public testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
         start(GetParam().window);
@@ -30,18 +31,10 @@ protected:
         selectLanguage(GetParam().language);
     }
 
-    /// Expects every text within the window's width.
     void shoot(const std::string& name) {
         awaitReplies();
         advance(0.5);
-        driver->screenshot(name + '_' + GetParam().language);
-        for (const engine::Node* node : driver->shownNodes()) {
-            // A board's coordinates are cut off by design.
-            if (node->visibleText().empty() || dynamic_cast<BoardPicture*>(node->parent())) continue;
-            EXPECT_GE(node->worldBounds().x, 0) << name << ": " << node->visibleText();
-            EXPECT_LE(node->worldBounds().right(), engine::designSize().width)
-                << name << ": " << node->visibleText();
-        }
+        inspectLayout(*driver, name, GetParam());
     }
 
     void shoot(const std::string& name, engine::Scene* scene) {
@@ -58,6 +51,8 @@ TEST_P(ListScreens, ShopAndAvatars) {
     shoot("avatars");
     driver->tapText("145,000");
     shoot("shop_points");
+    showAlert(localized("MSG_OPEN_AVATA_NOT"));
+    shoot("alert");
 }
 
 TEST_P(ListScreens, Lists) {
@@ -90,9 +85,6 @@ TEST_P(ListScreens, Quiz) {
     shoot("quiz_solved");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ListScreens,
-                         testing::Values(Screen{{640, 1136}, "en"}, Screen{{640, 960}, "de"},
-                                         Screen{{720, 1280}, "ru"}, Screen{{1080, 2340}, "ja"}),
-                         [](const auto& screen) { return screen.param.language; });
+INSTANTIATE_TEST_SUITE_P(, ListScreens, testing::ValuesIn(displays()), nameOfDisplay);
 
 }  // namespace

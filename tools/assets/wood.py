@@ -22,7 +22,7 @@ TIMBERS = {
     "kaya": Timber((600, 600), (222, 188, 122), (192, 148, 84), rings=76, figure=0.6, seed=12),
     "oak": Timber((1280, 150), (200, 146, 86), (158, 106, 56), rings=13, figure=0.9, seed=3),
     "maple": Timber((800, 200), (255, 243, 216), (224, 194, 150), rings=13, figure=1.4, seed=11),
-    "cherry": Timber((800, 200), (244, 186, 164), (204, 138, 116), rings=15, figure=0.9, seed=5),
+    "cherry": Timber((800, 200), (255, 182, 158), (222, 144, 120), rings=22, figure=0.5, seed=5),
 }
 
 

@@ -15,8 +15,6 @@ namespace {
 constexpr float kHeight = 30;
 /// Below this width the bar's rounded ends would overlap, so it is squeezed instead.
 constexpr float kNarrowestBar = 6;
-constexpr int kSecondsZ = 50;
-constexpr engine::Color kSecondsColor{200, 200, 200};
 
 /// A move is given back the time that it took, within these bounds.
 constexpr double kMinBonus = 5;
@@ -32,10 +30,15 @@ timeProgress* timeProgress::create(float width) {
 
 bool timeProgress::init(float width) {
     setSize({width, kHeight});
-    place(NineSlice::create("progress_time_back", {4, 0, 1, kHeight}, size()), {.anchor = anchor::kBottomLeft});
+    place(NineSlice::create("progress_time_back", {4, 0, 1, kHeight}, size()),
+          {.anchor = anchor::kBottomLeft});
     _pBar = place(NineSlice::create("progress_time_up", {1, 0, 1, kHeight}, size()),
                   {.z = zorder::kContent, .anchor = anchor::kBottomLeft});
-    _pSeconds = place(makeDigits(kRimmedDigits), {.at = {width - 4, kHeight / 2 - 6}, .z = kSecondsZ, .anchor = anchor::kRight, .scale = 0.5, .color = kSecondsColor});
+    _pSeconds = place(makeDigits(kRimmedDigits), {.at = {width - 4, kHeight / 2 - 6},
+                                                  .z = zorder::kRaised,
+                                                  .anchor = anchor::kRight,
+                                                  .scale = 0.5,
+                                                  .color = palette::kLightText});
     setRate();
     return true;
 }

@@ -26,10 +26,12 @@ constexpr int kRatingLabelTag = 99999;
 constexpr engine::Point kRatingLabelOffset{0, -70};
 constexpr engine::Color kRatingLossColor{253, 74, 56};
 constexpr float kRatingRimWidth = 6;
+/// The band behind the result and the rating change, which lies a little below the middle.
+constexpr float kBandHeight = 180;
+constexpr float kBandDrop = 20;
 constexpr engine::Size kPlatePadding{80, 16};
 /// The plus sign stands outside the coin's box, to the left.
 constexpr engine::Point kPlateOffset{-20, 0};
-constexpr int kPlateOpacity = 220;
 constexpr int kTenthsPerPoint = 10;
 constexpr int kMinReward = 1;
 constexpr int kMaxReward = 50;
@@ -51,13 +53,20 @@ LabelEx* makeRatingLabel(int change) {
     return label;
 }
 
-/// On a dark plate, since its figures would be lost among the move numbers.
 spCoin* makeRewardCoin(int reward) {
     spCoin* coin = spCoin::create(reward);
     coin->addPlus();
-    coin->place(makeRoundBox(coin->size() + kPlatePadding, palette::kDark),
-                {.at = coin->center() + kPlateOffset, .z = -1, .opacity = kPlateOpacity});
+    putOnPlate(coin, kPlatePadding, palette::kDark, kPlateOffset);
     return coin;
+}
+
+/// Shades the stones for as long as the result stands over them.
+engine::Node* makeResultBand(float width) {
+    engine::Node* band = makeDarkBar({width, kBandHeight});
+    band->setAnchor(engine::anchor::kCenter);
+    band->setScale({1, 0});
+    band->run({act::scaleTo(0.2, 1), act::delay(1.1), act::fadeOut(0.3), act::removeSelf()});
+    return band;
 }
 
 void floatAway(engine::Node* node) {
@@ -123,6 +132,7 @@ void gameScene::storeRecord() const {
 
 void gameScene::showResultAnimation(TRESULT result) {
     const engine::Point middle = getPlayArea().center();
+    add(makeResultBand(width()), middle - engine::Point(0, kBandDrop), zorder::kFront);
     add(spGameFinishAni::create(result), middle, zorder::kFront)->startAnimation();
     if (const int change = _pBottomPanel->getRatingChange(); change != 0) {
         add(makeRatingLabel(change), middle + kRatingLabelOffset, zorder::kFront)->setTag(kRatingLabelTag);

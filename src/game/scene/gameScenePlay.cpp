@@ -13,6 +13,7 @@
 #include "screens/quiz/quizResultLayer.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/label/Labels.h"
+#include "ui_toolkit/panel/Plates.h"
 
 using namespace KIVO;
 
@@ -21,7 +22,7 @@ namespace {
 /// The longest forced wins, in plies, of which I am told: I am warned sooner than I am helped.
 constexpr int kMyWinNoticeSteps = 3;
 constexpr int kComputerWinNoticeSteps = 7;
-constexpr float kNoticeRimWidth = 4;
+constexpr engine::Size kNoticePadding{40, 14};
 /// The computer moves, and I make five whatever it did.
 constexpr int kQuizSolvedSteps = 2;
 
@@ -102,9 +103,9 @@ bool gameScene::showForcedWin(int steps, int colour) {
     const bool black = colour == DOL_BLACK;
     _pFinishLabel->setText(StrUtil::format("%s (%s)", winnerText(colour), moveCountText(steps).c_str()));
     _pFinishLabel->setColor(black ? engine::kBlack : engine::kWhite);
-    // It may lie over stones of its own colour.
-    _pFinishLabel->setOutline(black ? palette::kGold : palette::kDark, kNoticeRimWidth);
-    shrinkToWidth(_pFinishLabel, width());
+    _pFinishLabel->setShadow({});
+    putOnPlate(_pFinishLabel, kNoticePadding, black ? palette::kCream : palette::kDark);
+    shrinkToWidth(_pFinishLabel, width() - kNoticePadding.width);
     return true;
 }
 

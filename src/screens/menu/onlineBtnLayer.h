@@ -17,4 +17,6 @@ private:
     using Node::init;
 
     LabelEx* _pRank = nullptr;
+    /// Stands in for the rank of a player who has none.
+    Node* _pTrophy = nullptr;
 };

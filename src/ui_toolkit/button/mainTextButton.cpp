@@ -36,8 +36,8 @@ constexpr std::array<Look, mainTextButton::QUIZ_PLAY + 1> kLooks{{
     {"BTN_TEXT_QUIZ_PLAY", {0.46, 1.0}, 0.54f},
 }};
 
-/// In the button's own space.
-constexpr float kMaxCaptionWidth = 390;
+/// In the button's own space. A wider caption would run over the edge of the face.
+constexpr float kMaxCaptionWidth = 348;
 constexpr float kCaptionYUnderIcon = 3;
 constexpr float kIconLift = 10;
 constexpr int kIconOpacity = 192;

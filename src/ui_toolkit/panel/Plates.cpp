@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kGoldEdgeOpacity = 200;
 constexpr int kDarkBarOpacity = 192;
+constexpr int kPlateOpacity = 220;
+constexpr int kPlateTag = 7100;
 
 NineSlice* makeRoundPlate(const char* frameName, Size size, Color color) {
     NineSlice* plate = NineSlice::create(frameName, kRoundInsets, size);
@@ -25,6 +27,13 @@ NineSlice* makeRoundPlate(const char* frameName, Size size, Color color) {
 
 NineSlice* makeRoundBox(Size size, Color color) {
     return makeRoundPlate("round_box", size, color);
+}
+
+void putOnPlate(engine::Node* node, Size padding, Color color, engine::Point shift) {
+    if (engine::Node* former = node->childWithTag(kPlateTag)) former->removeFromParent();
+    node->add(makeRoundBox(node->size() + padding, color.withAlpha(kPlateOpacity)), node->center() + shift,
+              -1)
+        ->setTag(kPlateTag);
 }
 
 NineSlice* makeRoundEdge(Size size, Color color) {
@@ -42,7 +51,8 @@ Sprite* makeBoard(Size size) {
 }
 
 void stretchBoard(Sprite* board, Size size) {
-    board->setScale({size.width / (board->width() - kBoardMargin), size.height / (board->height() - kBoardMargin)});
+    board->setScale(
+        {size.width / (board->width() - kBoardMargin), size.height / (board->height() - kBoardMargin)});
 }
 
 ColorBox* makeDarkBar(Size size) {

@@ -15,11 +15,11 @@ struct Look {
 };
 
 constexpr Look kLooks[] = {
-    {{220, 60}, {240, 240, 240, 220}, {89, 61, 25}, {89, 61, 25}, 42},
+    {{220, 60}, palette::kCream, {89, 61, 25}, {89, 61, 25}, 42},
     {{170, 70}, {45, 32, 12, 150}, {30, 30, 30}, palette::kLightText, 36},
 };
 
-constexpr float kCaptionMargins = 10;
+constexpr float kCaptionMargins = 24;
 
 }  // namespace
 
@@ -37,7 +37,8 @@ bool textRoundBox::init(const std::string& text, TTYPE style) {
     setColor(look.plate);
     setOpacity(look.plate.a);
     Node* rim = add(makeRoundEdge(look.size, look.rim), center());
-    Node* caption = rim->add(makeLabel(text, {.size = look.fontSize, .color = look.text}), center(), zorder::kFront);
+    Node* caption =
+        rim->add(makeLabel(text, {.size = look.fontSize, .color = look.text}), center(), zorder::kFront);
     shrinkToWidth(caption, width() - kCaptionMargins);
     return true;
 }

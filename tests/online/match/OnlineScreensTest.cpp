@@ -1,26 +1,21 @@
 #include "online/match/ScriptedMatchTest.h"
-#include "support/game/Screen.h"
-#include "ui_toolkit/Texts.h"
+#include "support/game/Layout.h"
 
 namespace {
 
-/// Walks through the screens of online play, and takes their screenshots.
-class OnlineScreens : public ScriptedMatchTest, public testing::WithParamInterface<Screen> {
+/// Walks through the screens of online play, and inspects their layout.
+class OnlineScreens : public ScriptedMatchTest, public testing::WithParamInterface<Display> {
 protected:
     void SetUp() override {
         startOnlinePage(GetParam().window);
         selectLanguage(GetParam().language);
     }
 
-    /// Takes a screenshot once the text of a key is on the screen.
+    /// Inspects the layout once the text of a key is on the screen.
     void shoot(const std::string& state, const char* key) {
         advance(0.3);
         EXPECT_TRUE(driver->advanceUntil([&] { return seesKey(key); })) << state;
-        for (const engine::Node* node : driver->shownNodes()) {
-            if (node->visibleText() != localized(key)) continue;
-            EXPECT_LE(node->worldBounds().width, engine::designSize().width) << state;
-        }
-        driver->screenshot("online_" + state + '_' + GetParam().language);
+        inspectLayout(*driver, "online_" + state, GetParam());
     }
 };
 
@@ -63,8 +58,6 @@ TEST_P(OnlineScreens, Watching) {
     shoot("watch", "MSG_BLACK_WIN_TIMEOUT");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OnlineScreens,
-                         testing::Values(Screen{{720, 1280}, "en"}, Screen{{640, 960}, "de"},
-                                         Screen{{640, 960}, "ru"}, Screen{{1080, 2340}, "ja"}));
+INSTANTIATE_TEST_SUITE_P(, OnlineScreens, testing::ValuesIn(displays()), nameOfDisplay);
 
 }  // namespace

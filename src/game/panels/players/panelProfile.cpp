@@ -35,11 +35,9 @@ constexpr float kRatingY = 75;
 constexpr float kResultScale = 0.5f;
 constexpr float kResultMargin = 20;
 constexpr float kResultY = 101;
-constexpr int kResultOpacity = 180;
 
 // A row of the record list has its preview and its stone at the right.
 constexpr Point kRecordResultShift{-110, 16};
-constexpr int kRecordResultOpacity = 150;
 constexpr float kRecordNameWidth = 350;
 
 }  // namespace
@@ -53,11 +51,13 @@ void panelProfile::build() {
 }
 
 void panelProfile::addProfile() {
-    _pPicture = place(userPicture::create(), {.at = {10, height() / 2}, .z = zorder::kContent, .anchor = anchor::kLeft});
+    _pPicture = place(userPicture::create(),
+                      {.at = {10, height() / 2}, .z = zorder::kContent, .anchor = anchor::kLeft});
     _pInfo = add(Node::create(size()), Z_INFO);
     _pFlag = _pInfo->place(spFlag::create("us"), {.anchor = anchor::kLeft});
     for (LabelEx** label : {&_pGrade, &_pRating, &_pName}) {
-        *label = _pInfo->place(makeLabel({}, {.size = 36, .color = palette::kLightText}), {.anchor = anchor::kLeft});
+        *label = _pInfo->place(makeLabel({}, {.size = 36, .color = palette::kLightText}),
+                               {.anchor = anchor::kLeft});
     }
     _pRating->setPosition({kTextX, kRatingY});
     _fNameWidth = width() - kTextX - kRightMargin - (_pMenuButton ? _pMenuButton->width() : 0);
@@ -129,18 +129,19 @@ void panelProfile::showResultSp(GAMERESULT::TRESULT result) {
         changeOnlyUserInfo();
         resetUserInfo();
     }
-    placeResult(result, {width() - kResultMargin, kResultY}, kResultOpacity);
+    placeResult(result, {width() - kResultMargin, kResultY});
 }
 
 void panelProfile::resetData(const SGIBO_RECORD& record) {
     _fNameWidth = std::min(_fNameWidth, kRecordNameWidth);
     showCard(PlayerCard::ofOpponentIn(record));
-    placeResult(record.ort, Point(width() - kResultMargin, kResultY) + kRecordResultShift, kRecordResultOpacity);
+    placeResult(record.ort, Point(width() - kResultMargin, kResultY) + kRecordResultShift);
 }
 
-void panelProfile::placeResult(GAMERESULT::TRESULT result, Point right, int opacity) {
+void panelProfile::placeResult(GAMERESULT::TRESULT result, Point right) {
     if (_pResult) _pResult->removeFromParent();
-    _pResult = place(spGameFinishAni::create(result), {.at = right, .z = zorder::kFront, .anchor = anchor::kRight, .opacity = opacity});
+    _pResult =
+        place(spGameFinishAni::create(result), {.at = right, .z = zorder::kFront, .anchor = anchor::kRight});
     const float textsEnd = std::max(_pGrade->bounds().right(), _pRating->bounds().right());
     shrinkToWidth(_pResult, right.x - textsEnd - kRightMargin, kResultScale);
 }

@@ -32,7 +32,7 @@ protected:
 private:
     PlayerCard readCard() const;
     void layOutTexts();
-    void placeResult(GAMERESULT::TRESULT result, engine::Point right, int opacity);
+    void placeResult(GAMERESULT::TRESULT result, engine::Point right);
 
     PlayerCard _card;
     userPicture* _pPicture = nullptr;
