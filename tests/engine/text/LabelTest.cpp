@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "engine/core/Files.h"
 #include "engine/scene/Actions.h"
 #include "engine/text/BitmapFont.h"
@@ -124,14 +122,23 @@ TEST_F(LabelTest, IsPaintedOnlyOnChangeAndEndsSharpAfterGrowing) {
 }
 
 TEST_F(LabelTest, IsEquallySharpEverywhereInAWindowOfAnySize) {
+    // Blurring keeps the sum of the ink but lowers the sum of its squares.
+    const auto sharpnessAt = [&](Point position) {
+        show("=E=", {.fontSize = 20})->setPosition(position);
+        const Bitmap screen = driver.capture();
+        double sum = 0;
+        for (std::size_t at = 0; at < screen.pixels.size(); at += Bitmap::kBytesPerPixel) {
+            sum += screen.pixels[at] * screen.pixels[at];
+        }
+        return sum;
+    };
     for (const Size window : {Size(2000, 1000), Size(2000, 1563)}) {
         driver.director().view().setFrameSize(window);
-        std::set<long> solidPixels;
-        for (const Point position : {Point(100, 60), Point(333.3, 500), Point(540, 810), Point(200, 1090)}) {
-            show("HEH", {.fontSize = 40})->setPosition(position);
-            solidPixels.insert(std::ranges::count(driver.capture().pixels, kOpaque));
+        const double atTheBottom = sharpnessAt({100, 20});
+        for (const Point position : {Point(333.3, 500), Point(540, 810), Point(200, 1090)}) {
+            EXPECT_NEAR(sharpnessAt(position) / atTheBottom, 1, 0.02)
+                << window.height << " at " << position.y;
         }
-        EXPECT_EQ(solidPixels.size(), 1u) << window.height;
     }
 }
 
