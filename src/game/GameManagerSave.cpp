@@ -6,8 +6,8 @@
 #include "_common/json/JsonWrite.h"
 #include "_common/text/StrUtil.h"
 #include "game/GameManager.h"
-#include "game/data/privateInfo.h"
 #include "game/data/RatingLimit.h"
+#include "game/data/privateInfo.h"
 #include "screens/menu/mainTabButton.h"
 
 namespace {
@@ -25,6 +25,28 @@ int offeredTab(int stored) {
     using enum mainTabButton::TBTN_TYPE;
     const int tab = std::clamp<int>(stored, TAB_AI, TAB_SETTING);
     return tab == TAB_FREE_BOARD ? TAB_QUIZ : tab;
+}
+
+void writeQuizProgress(JsonWriter& writer, const GameManager& game) {
+    for (int type = 0; type < QUIZ_TYPE_COUNT; ++type) {
+        putJson(writer, quizKey("quizSolved", type), game.quizSolved[type]);
+        putJson(writer, quizKey("quizTry", type), game.quizTry[type]);
+        putJson(writer, quizKey("quizCurNo", type), game.quizCurNo[type]);
+        putJsonFlag(writer, quizKey("quizMaxOver", type), game.quizMaxOver[type]);
+    }
+}
+
+void writeStatistics(JsonWriter& writer, const GameManager& game) {
+    {
+        const JsonObjectScope online(writer, "MyOnlineGameData");
+        game.MyOnlineGameData.writeJsonData(writer);
+        putJson(writer, "MyRating", game.MyOnlineGameData.rating);
+    }
+    const JsonObjectScope levels(writer, "aiGameData");
+    for (int level = 0; level < AI_LEVEL_COUNT; ++level) {
+        const JsonObjectScope record(writer, levelKey(level).c_str());
+        game.aiGameData[level].writeJsonData(writer);
+    }
 }
 
 }  // namespace
@@ -52,22 +74,8 @@ void GameManager::writeJsonData(JsonWriter& writer) const {
     putJson(writer, "itemHint", itemHint);
     putJson(writer, "itemSearch", itemSearch);
     putJson(writer, "itemPoint", itemPoint);
-    for (int type = 0; type < QUIZ_TYPE_COUNT; ++type) {
-        putJson(writer, quizKey("quizSolved", type), quizSolved[type]);
-        putJson(writer, quizKey("quizTry", type), quizTry[type]);
-        putJson(writer, quizKey("quizCurNo", type), quizCurNo[type]);
-        putJsonFlag(writer, quizKey("quizMaxOver", type), quizMaxOver[type]);
-    }
-    {
-        const JsonObjectScope online(writer, "MyOnlineGameData");
-        MyOnlineGameData.writeJsonData(writer);
-        putJson(writer, "MyRating", MyOnlineGameData.rating);
-    }
-    const JsonObjectScope levels(writer, "aiGameData");
-    for (int level = 0; level < AI_LEVEL_COUNT; ++level) {
-        const JsonObjectScope record(writer, levelKey(level).c_str());
-        aiGameData[level].writeJsonData(writer);
-    }
+    writeQuizProgress(writer, *this);
+    writeStatistics(writer, *this);
 }
 
 void GameManager::resetLoadedJsonData(const JsonValue& data) {

@@ -76,10 +76,7 @@ TEST_P(GameScreens, FreeBoard) {
     gameManager().BoardScale = 1;
     startGame(TGAME_FREE_BOARD);
     for (KIVO::POS pos : points("H8 H9 I9 G7 I8 J8")) put(pos);
-    ASSERT_TRUE(driver->waitUntil([] {
-        return std::ranges::any_of(
-            view().children(), [](const engine::Node* mark) { return mark->z() == badukBoard::Z_CANDIDATE; });
-    }));
+    ASSERT_TRUE(driver->waitUntil([] { return !marks(badukBoard::Z_CANDIDATE).empty(); }));
     shoot("free_analysis");
     expectTheWholeBoardInView();
 }

@@ -74,8 +74,7 @@ TEST_P(ListScreens, Lists) {
 
 TEST_P(ListScreens, Quiz) {
     shoot("quiz_page");
-    kivoBoard position;
-    for (const KIVO::POS pos : points("H8 H10 I8 J11 J8 F11")) position.putDol(pos);
+    const kivoBoard position = boardOf("H8 H10 I8 J11 J8 F11");
     gameManager()._sQuizData = {1, position.getDolCnt(), 3, position.getMinHashVal()};
     gameManager().startGame(TGAME_QUIZ);
     shoot("quiz_banner");

@@ -21,6 +21,33 @@ void toGameServices(const services::ActivityEvent& event) {
     if (services::Services* const device = services::current()) device->games.onActivityEvent(event);
 }
 
+void linkBillingNatives(java::VirtualMachine& machine) {
+    const auto link = [&](const char* name, auto function) {
+        machine.linkNative(iapManager::kBillingClass, name, function);
+    };
+    link("nativeIAPAlready", Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPAlready);
+    link("nativeIAPRestoreItem", Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestoreItem);
+    link("nativeIAPRestored", Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestored);
+    link("nativeIAPComplete", Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPComplete);
+    link("nativeIAPCancel", Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPCancel);
+}
+
+void linkActivityNatives(java::VirtualMachine& machine) {
+    const auto link = [&](const char* name, auto function) {
+        machine.linkNative(PlatformManager::kHelperClass, name, function);
+    };
+    link("nativeGpgsOnActivityCreated", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityCreated);
+    link("nativeGpgsOnActivityStarted", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStarted);
+    link("nativeGpgsOnActivityResumed", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResumed);
+    link("nativeGpgsOnActivityPaused", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityPaused);
+    link("nativeGpgsOnActivityStopped", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStopped);
+    link("nativeGpgsOnActivityDestroyed",
+         Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityDestroyed);
+    link("nativeGpgsOnActivitySaveInstanceState",
+         Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivitySaveInstanceState);
+    link("nativeGpgsOnActivityResult", Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResult);
+}
+
 }  // namespace
 
 void Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPAlready(JNIEnv* env, jclass, jstring productId,
@@ -86,32 +113,6 @@ void Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResult(JNIEnv*
 }
 
 void linkServiceNatives(java::VirtualMachine& machine) {
-    const char* const billing = iapManager::kBillingClass;
-    machine.linkNative(billing, "nativeIAPAlready",
-                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPAlready);
-    machine.linkNative(billing, "nativeIAPRestoreItem",
-                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestoreItem);
-    machine.linkNative(billing, "nativeIAPRestored",
-                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPRestored);
-    machine.linkNative(billing, "nativeIAPComplete",
-                       Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPComplete);
-    machine.linkNative(billing, "nativeIAPCancel", Java_com_zumbra_zumbraSDK_BillingActivity_nativeIAPCancel);
-
-    const char* const helper = PlatformManager::kHelperClass;
-    machine.linkNative(helper, "nativeGpgsOnActivityCreated",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityCreated);
-    machine.linkNative(helper, "nativeGpgsOnActivityStarted",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStarted);
-    machine.linkNative(helper, "nativeGpgsOnActivityResumed",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResumed);
-    machine.linkNative(helper, "nativeGpgsOnActivityPaused",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityPaused);
-    machine.linkNative(helper, "nativeGpgsOnActivityStopped",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityStopped);
-    machine.linkNative(helper, "nativeGpgsOnActivityDestroyed",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityDestroyed);
-    machine.linkNative(helper, "nativeGpgsOnActivitySaveInstanceState",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivitySaveInstanceState);
-    machine.linkNative(helper, "nativeGpgsOnActivityResult",
-                       Java_com_zumbra_zumbraSDK_KarvelHelperEx_nativeGpgsOnActivityResult);
+    linkBillingNatives(machine);
+    linkActivityNatives(machine);
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int kClosedPort = 1;
 constexpr double kMenuAnimationSeconds = 1.0;
 /// Longer than any page, popup or scene takes to come in.
-constexpr double kSettleSeconds = 0.4;
+constexpr double kEntranceSeconds = 0.4;
 
 }  // namespace
 
@@ -117,7 +117,7 @@ bool GameTest::seesKey(std::string_view key) const {
 }
 
 void GameTest::settle() {
-    advance(kSettleSeconds);
+    advance(kEntranceSeconds);
 }
 
 void GameTest::tapFrame(std::string_view frameName) {
