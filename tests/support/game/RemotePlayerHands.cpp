@@ -17,7 +17,6 @@ namespace {
 
 using Text = const std::string&;
 
-constexpr double kSettleSeconds = 0.4;
 constexpr double kLongestIdleSeconds = 600;
 
 std::string readLine() {
@@ -58,21 +57,23 @@ class RemotePlayerHands : public PlayTest {
 
         // Chance makes the identifiers, which no two players may share.
         engine::Random::seed(std::hash<std::string>()(name));
-        services.emplace(javaVm, services::LocalServices::Options{.translate = localized, .lobby = serverFolder});
+        services.emplace(javaVm,
+                         services::LocalServices::Options{.translate = localized, .lobby = serverFolder});
         start();
         myPlayerInfo().customName = name;
         commonSvrMgr::getInstance()->changeNickname(gameManager().UUID, myPlayerInfo());
         driver->tapFrame("main_tab_online");
-        advance(kSettleSeconds);
+        settle();
     }
 
     std::string obey(Text command) {
         const std::size_t space = command.find(' ');
         const std::string verb = command.substr(0, space);
         const std::string argument = space == command.npos ? "" : command.substr(space + 1);
-        if (const auto question = _questions.find(verb); question != _questions.end()) return question->second(argument);
+        if (const auto question = _questions.find(verb); question != _questions.end())
+            return question->second(argument);
         _actions.at(verb)(argument);
-        advance(kSettleSeconds);
+        settle();
         return {};
     }
 
@@ -93,7 +94,8 @@ class RemotePlayerHands : public PlayTest {
         {"restore", [this](Text) { driver->restore(); }},
         // The two that no button offers.
         {"setRating", [](Text rating) { gameManager().MyOnlineGameData.rating = std::stoul(rating); }},
-        {"matchOverServices", [](Text key) { gameCenterMpSvr::getInstance()->QuickMatch(false, std::stoul(key)); }},
+        {"matchOverServices",
+         [](Text key) { gameCenterMpSvr::getInstance()->QuickMatch(false, std::stoul(key)); }},
     };
 
     const std::map<std::string, std::function<std::string(Text)>> _questions{
@@ -101,12 +103,16 @@ class RemotePlayerHands : public PlayTest {
         {"message", [](Text key) { return std::to_string(showsMessage(key)); }},
         {"reads", [this](Text text) { return std::to_string(driver->sees(text)); }},
         {"texts", [this](Text) { return testing::PrintToString(driver->texts()); }},
-        {"game", [](Text) { return gameScene::_this && scene().isOnStage() ? nameOf(scene().getMyResult()) : "none"; }},
+        {"game",
+         [](Text) {
+             return gameScene::_this && scene().isOnStage() ? nameOf(scene().getMyResult()) : "none";
+         }},
         {"colour", [](Text) { return gameManager()._nMyDolType == KIVO::DOL_BLACK ? "black" : "white"; }},
         {"board", [](Text) { return board().getGiboData(); }},
         {"listed", [](Text) { return std::to_string(gameManager()._vecViewGibo.size()); }},
         {"opponent", [](Text) { return gameCenterMpSvr::getInstance()->_opInfo.getRealUserName(true); }},
-        {"spectators", [](Text) { return std::to_string(gameCenterMpSvr::getInstance()->getSpectatorCount()); }},
+        {"spectators",
+         [](Text) { return std::to_string(gameCenterMpSvr::getInstance()->getSpectatorCount()); }},
         {"rating", [](Text) { return std::to_string(gameManager().MyOnlineGameData.rating); }},
         {"rank", [](Text) { return std::to_string(gameManager().MyOnlineGameData.rank); }},
     };
