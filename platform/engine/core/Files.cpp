@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,12 +69,21 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
-/// Makes a rename durable. Should it fail, a power cut can at worst bring the old file back.
-void syncFolderOf(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle) ::fsync(handle.get());
-}
+/// The folder of a file, which one writer holds at a time, whatever its thread or process.
+class LockedFolder {
+public:
+    explicit LockedFolder(const std::filesystem::path& file)
+        : _handle(::open((file.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (::flock(_handle.get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+
+    /// Makes a rename durable. Should it fail, a power cut can at worst bring the old file back.
+    void sync() const { ::fsync(_handle.get()); }
+
+private:
+    Descriptor _handle;
+};
 
 }  // namespace
 
@@ -131,9 +141,12 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    // A name of its own for each attempt, so that two writers of one file cannot mix their bytes.
-    std::string draft = path + ".XXXXXX";
-    Descriptor file(allowed(WriteStep::Create) ? ::mkostemp(draft.data(), O_CLOEXEC) : -1);
+    // The draft always has the same name, so that one which a killed process left is taken away here.
+    const LockedFolder folder(path);
+    const std::string draft = path + ".draft";
+    remove(draft);
+    constexpr int kAsNewFile = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    Descriptor file(allowed(WriteStep::Create) ? ::open(draft.c_str(), kAsNewFile, S_IRUSR | S_IWUSR) : -1);
     if (!file) return false;
 
     const bool replaced = writeAll(file, bytes) &&                                 //
@@ -141,7 +154,7 @@ bool write(const std::string& path, std::string_view bytes) {
                           allowed(WriteStep::Close) && file.close() &&             //
                           allowed(WriteStep::Rename) && std::rename(draft.c_str(), path.c_str()) == 0;
     if (replaced) {
-        syncFolderOf(path);
+        folder.sync();
     } else {
         remove(draft);
     }

@@ -50,7 +50,6 @@ std::string loadOrCreateInstallId(const std::string& appKey) {
 
     std::string id = makeInstallId();
     settings.set(key, AESEncryptWithPassphrase(id, appKey));
-    settings.flush();
     return id;
 }
 
@@ -67,6 +66,8 @@ std::string PlatformManager::getAppEncKey() const {
 std::string PlatformManager::getInstalledUID() {
     const std::scoped_lock guard(_mutex);
     if (_strInstalledUID.empty()) _strInstalledUID = loadOrCreateInstallId(getAppEncKey());
+    // Tried until it succeeds: nothing that is enciphered with the id can be read again without it.
+    if (!_bInstalledUIDStored) _bInstalledUIDStored = engine::StoredSettings::instance().flush();
     return _strInstalledUID;
 }
 

@@ -140,5 +140,6 @@ private:
 
     mutable std::mutex _mutex;  ///< Guards the two below.
     std::string _strInstalledUID;
+    bool _bInstalledUIDStored = false;
     std::string _strExpansionFilePath;
 };

@@ -1,0 +1,275 @@
+// The game is killed at random moments, KIVO_KILLS times, and its disk runs full. Each life of the game is a
+// child process; the suite's name has GoogleTest run it before any other has started a thread.
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "_common/storage/PathManager.h"
+#include "_common/storage/ZumbraUserDefaultManager.h"
+#include "board_ai/books/BookBatch.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "game/data/moreDataMgr.h"
+#include "game/startup/GameData.h"
+#include "robustness/support/Round.h"
+#include "support/game/GameTest.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kShortRound = 6;
+constexpr engine::Size kWindow{320, 480};
+constexpr int kBookRows = 40;
+constexpr const char* kSettingKey = "edition";
+
+/// What the game is busy with. The first four are the stores, each of which holds a number: its edition.
+enum Work { kProfile, kRecords, kSettings, kBook, kInstalling, kStarting, kWorkCount };
+constexpr std::array kStores{kProfile, kRecords, kSettings, kBook};
+constexpr std::array kWorkNames{"profile", "records", "settings", "book", "installation", "start"};
+
+/// What one life leaves to the next, and to the test, in memory that they share.
+struct Ledger {
+    /// For each store, the last edition that is known to have been written whole.
+    std::array<std::atomic<int>, kStores.size()> edition{};
+    /// An installation has begun, which takes the book back to its first edition.
+    std::atomic<bool> bookMayBeNew = false;
+    std::atomic<Work> work = kStarting;
+};
+
+boardHashData bookKey(int row) {
+    return boardHashData::ofEmptyBox({1 + row % KIVO::BOARD_SIZE, 1 + row / KIVO::BOARD_SIZE});
+}
+
+void writeBook(int edition) {
+    std::string text = std::to_string(edition);
+    text.resize(PositionBook::MAX_BLOB_SIZE, ' ');
+    const BookBatch batch;
+    for (int row = 0; row < kBookRows; ++row) kivoNewDB::getInstance()->insert(bookKey(row), {text.begin(), text.end()});
+}
+
+int readBook() {
+    const BookBlob first = kivoNewDB::getInstance()->getData(bookKey(0));
+    for (int row = 1; row < kBookRows; ++row) {
+        EXPECT_EQ(kivoNewDB::getInstance()->getData(bookKey(row)), first) << "half of a batch was written";
+    }
+    return first.empty() ? 0 : std::stoi(std::string(first.begin(), first.end()));
+}
+
+void writeStore(Work store, int edition) {
+    if (store == kProfile) {
+        gameManager().itemPoint = static_cast<unsigned>(edition);
+        gameManager().saveAllData();
+    } else if (store == kRecords) {
+        moreDataMgr::getInstance()->addGameResultAI({.ail = 0, .or_ = edition, .od = "777888"}, true);
+    } else if (store == kSettings) {
+        ZumbraUserDefaultManager::setIntegerForKey(kSettingKey, edition);
+        ZumbraUserDefaultManager::flush();
+    } else {
+        writeBook(edition);
+    }
+}
+
+int readStore(Work store) {
+    if (store == kProfile) return static_cast<int>(gameManager().itemPoint);
+    if (store == kSettings) return ZumbraUserDefaultManager::getIntegerForKey(kSettingKey, 0);
+    if (store == kBook) return readBook();
+    const moreDataMgr::GiboList& records = moreDataMgr::getInstance()->getGiboList();
+    return records.empty() ? 0 : records.back().or_;
+}
+
+void expectSoundData() {
+    EXPECT_TRUE(GameData::isCurrent());
+    EXPECT_THAT(gameManager()._nQuizMaxNo, testing::Each(testing::Gt(0)));
+    for (DataFile* file : std::initializer_list<DataFile*>{kivoNewDB::getInstance(), kivoBestDB::getInstance(),
+                                                          kivoQuizDB::getInstance()}) {
+        EXPECT_TRUE(file->init());
+        dbStatement check = file->query("PRAGMA integrity_check");
+        EXPECT_EQ(check.next() ? check.text(0) : "unreadable", "ok");
+    }
+}
+
+/// No file may grow beyond a size, for as long as this object lives.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+class SuddenDeathTest : public GameTest {
+protected:
+    ~SuddenDeathTest() override { munmap(&ledger, sizeof ledger); }
+
+    pid_t spawn(const std::function<void()>& life) {
+        ledger.work = kStarting;
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child != 0) return child;
+        // Or an install id that was lost would simply be drawn again.
+        engine::Random::seed(static_cast<std::uint64_t>(getpid()));
+        life();
+        exitLife();
+    }
+
+    [[noreturn]] static void exitLife() {
+        std::fflush(stdout);
+        _exit(HasFailure());
+    }
+
+    static int statusOf(pid_t child) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    void live(const std::function<void()>& life) { EXPECT_EQ(statusOf(spawn(life)), 0); }
+
+    /// Starts the game, and expects each store to hold the last edition or the one that was being written.
+    void startAndInspect() {
+        start(kWindow);
+        expectSoundData();
+        for (const Work store : kStores) {
+            const int found = readStore(store);
+            const int last = ledger.edition[store];
+            const bool installedAnew = store == kBook && ledger.bookMayBeNew && found == 0;
+            EXPECT_TRUE(found == last || found == last + 1 || installedAnew)
+                << "the " << kWorkNames[store] << " went from edition " << last << " to " << found;
+            ledger.edition[store] = found;
+        }
+        ledger.bookMayBeNew = false;
+        for (const fs::path& file : fs::recursive_directory_iterator(writable.path())) {
+            EXPECT_NE(file.extension(), ".bad") << file;
+        }
+        if (HasFailure()) exitLife();
+    }
+
+    void writeEachStore() {
+        for (const Work store : kStores) {
+            ledger.work = store;
+            writeStore(store, ledger.edition[store] + 1);
+            ++ledger.edition[store];
+        }
+    }
+
+    void outdateData() {
+        ledger.bookMayBeNew = true;
+        engine::files::remove(PathManager::getInstance()->getDocumentPath("data/") + "version");
+    }
+
+    void installAnew() {
+        ledger.work = kInstalling;
+        outdateData();
+        GameData::installIfNeeded();
+        ledger.edition[kBook] = 0;
+        ledger.bookMayBeNew = false;
+    }
+
+    [[noreturn]] void workForever() {
+        startAndInspect();
+        for (int turn = 1;; ++turn) {
+            writeEachStore();
+            if (turn % 3 == 0) installAnew();
+        }
+    }
+
+    /// Waits until the child has started, or died, and answers how long that took.
+    steady_clock::duration awaitStart(pid_t child) const {
+        const auto begin = steady_clock::now();
+        siginfo_t death{};
+        while (ledger.work == kStarting && death.si_pid == 0) {
+            std::this_thread::sleep_for(1ms);
+            waitid(P_PID, static_cast<id_t>(child), &death, WEXITED | WNOHANG | WNOWAIT);
+        }
+        return steady_clock::now() - begin;
+    }
+
+    void wipeDevice() {
+        for (const std::string& name : writable.list()) fs::remove_all(writable.path(name));
+        new (&ledger) Ledger;
+    }
+
+    Ledger& ledger =
+        *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
+};
+
+TEST_F(SuddenDeathTest, EveryRestartFindsTheOldDataOrTheNew) {
+    Dice dice;
+    std::array<int, kWorkCount> deaths{};
+    steady_clock::duration startTime{};
+    const int kills = roundLength("KIVO_KILLS", kShortRound);
+    for (int number = 0; number < kills; ++number) {
+        // A third are killed as they start, and of those a third in the very first start on their device.
+        const bool whileStarting = number % 3 == 1;
+        if (number % 9 == 1) wipeDevice();
+        const pid_t child = spawn([this] { workForever(); });
+        if (!whileStarting) startTime = awaitStart(child);
+        std::this_thread::sleep_for((whileStarting ? startTime : 200ms) * dice.between(0, 1));
+        kill(child, SIGKILL);
+        ASSERT_EQ(statusOf(child), SIGKILL) << "life " << number << " ended by itself";
+        ++deaths[ledger.work];
+    }
+    live([this] { startAndInspect(); });
+
+    std::cout << kills << " kills:";
+    for (int work = 0; work < kWorkCount; ++work) std::cout << ' ' << kWorkNames[work] << ' ' << deaths[work];
+    std::cout << '\n';
+}
+
+TEST_F(SuddenDeathTest, DraftsOfInterruptedWritesDoNotPileUp) {
+    const auto dieWriting = [this] {
+        engine::files::setWriteFault([](auto step) { return step == engine::files::WriteStep::Rename && raise(SIGKILL); });
+        engine::files::write(writable.path("save"), "new");
+    };
+    for (int life = 0; life < 3; ++life) ASSERT_EQ(statusOf(spawn(dieWriting)), SIGKILL);
+
+    ASSERT_TRUE(engine::files::write(writable.path("save"), "x"));
+    EXPECT_THAT(writable.list(), testing::ElementsAre("save"));
+    EXPECT_EQ(writable.read("save"), "x");
+}
+
+TEST_F(SuddenDeathTest, AFullDiskLosesNothingThatWasSaved) {
+    // From nothing at all, over part of a save file, to part of a book's journal.
+    for (const rlim_t room : {0, 300, 9000}) {
+        live([&] {
+            startAndInspect();
+            writeEachStore();
+            const FullDisk disk(room);
+            for (const Work store : kStores) writeStore(store, ledger.edition[store] + 1);
+            if (room == 0) outdateData();
+            restart();
+        });
+    }
+    live([this] { startAndInspect(); });
+}
+
+TEST_F(SuddenDeathTest, WhatIsSavedAfterAFirstStartOnAFullDiskIsKept) {
+    live([this] {
+        {
+            const FullDisk disk(0);
+            start(kWindow);
+        }
+        writeStore(kProfile, ++ledger.edition[kProfile]);
+    });
+    live([this] { startAndInspect(); });
+}
+
+}  // namespace
