@@ -8,6 +8,7 @@
 #include "screens/avatars/avataPopup.h"
 #include "screens/shop/shopPopup.h"
 #include "support/game/ScriptedGameTest.h"
+#include "ui_toolkit/display/spCoin.h"
 
 namespace {
 
@@ -61,6 +62,17 @@ TEST_F(AvatarChooser, ExactlyEnoughPointsBuyAndChooseAnAvatar) {
     EXPECT_EQ(bodiesOf("changeAvata").size(), 1);
     restart();
     expectState(0, true, "5");
+}
+
+TEST_F(AvatarChooser, TheShopMayOutliveTheChooserThatOpenedIt) {
+    openWith(0);
+    driver->tap(driver->find<spCoin>(avataPopup::_this));
+    ASSERT_TRUE(shopPopup::_this);
+    avataPopup::_this->onClose();
+    driver->frame();
+    ASSERT_EQ(shopPopup::_this->_pDelegate, nullptr);
+    driver->back();
+    EXPECT_FALSE(shopPopup::_this);
 }
 
 TEST_F(AvatarChooser, TooFewPointsOfferTheShop) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/ui/Reach.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ void Button::onTouchMoved(const Touch& touch) {
 }
 
 void Button::onTouchEnded(const Touch& touch) {
-    const bool tapped = touch.id == _finger && _pressed && isShown();
+    const bool tapped = touch.id == _finger && _pressed && isStillReachable(*this, touch);
     letGo(touch);
     if (tapped) performTap();
 }

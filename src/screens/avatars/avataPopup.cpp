@@ -66,6 +66,8 @@ void avataPopup::addList(Node* panel) {
 }
 
 void avataPopup::onClose() {
+    // The shop can be opened in the moment by which closing is delayed, and then outlives this popup.
+    if (shopPopup::_this && shopPopup::_this->_pDelegate == this) shopPopup::_this->_pDelegate = nullptr;
     if (_pDelegate) _pDelegate->avataChanged();
     popupBase::onClose();
 }

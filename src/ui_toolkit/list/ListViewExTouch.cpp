@@ -1,5 +1,6 @@
 // The list's touches: taps, long touches and highlights of rows.
 
+#include "engine/ui/Reach.h"
 #include "ui_toolkit/list/ListViewEx.h"
 
 using engine::Point;
@@ -56,7 +57,7 @@ void ListViewEx::onLongTouch() {
 void ListViewEx::onTouchEnded(const Touch& touch) {
     const CellRef cell = dropTouchedCell();
     endTouch(touch);
-    if (cell && isShown() && worldBounds().contains(touch.position) && !hasMoved(touch)) {
+    if (cell && worldBounds().contains(touch.position) && !hasMoved(touch) && engine::isStillReachable(*this, touch)) {
         notifyTouched(cell, cell->toLocal(touch.position));
     }
 }

@@ -23,7 +23,7 @@ void Crowd::summonOpponent() {
 }
 
 void Crowd::act() {
-    if (_dice.oneIn(30)) {
+    if (_dice.oneIn(60)) {
         actAsRival();
     } else if (_dice.oneIn(3)) {
         actAsWatchedPair();
@@ -39,7 +39,7 @@ void Crowd::leave() {
 
 void Crowd::actAsOpponent() {
     if (!_opponent || !_opponent->isMatched()) return;
-    _dice.oneIn(6) ? misbehave(_opponent) : _opponent->moveIfItsTurn();
+    _dice.oneIn(4) ? misbehave(_opponent) : _opponent->moveIfItsTurn();
 }
 
 void Crowd::actAsWatchedPair() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <typeinfo>
 
+#include "engine/ui/Reach.h"
 #include "game/board/badukBoard.h"
 #include "game/board/gameArea.h"
 #include "support/ui/Driver.h"
@@ -41,11 +42,8 @@ Point Hand::anyPoint() {
 }
 
 bool Hand::canReach(const Node* node) const {
-    if (!engine::Rect({}, engine::designSize()).contains(middleOf(node))) return false;
-    for (const Node* hit : _driver->director().input().nodesAt(middleOf(node))) {
-        if (hit == node || hit->swallowsTouches()) return hit == node;
-    }
-    return false;
+    const Point middle = middleOf(node);
+    return engine::Rect({}, engine::designSize()).contains(middle) && engine::isReachableAt(*node, middle);
 }
 
 Point Hand::aimAtButton() {
@@ -102,17 +100,16 @@ void Hand::tapAnywhere() {
     _driver->tap(anyPoint());
 }
 
-bool Hand::putStone() {
+void Hand::putStone() {
     constexpr int kMargin = 4;
     const std::vector<woodTextButton*> buttons = _driver->findAll<woodTextButton>();
     const auto put = std::ranges::find(buttons, woodTextButton::PUT, &woodTextButton::getType);
-    if (put == buttons.end() || !canReach(*put) || !gameArea::_this) return false;
+    if (put == buttons.end() || !canReach(*put) || !gameArea::_this) return;
 
     const Point button = middleOf(*put);
     const auto line = [this] { return kMargin + _dice.below(KIVO::BOARD_SIZE - 2 * kMargin); };
     _driver->tap(gameArea::_this->getBoardView()->toWorld(BoardPicture::getPtPosFromPos({line(), line()})));
     _driver->tap(button);
-    return true;
 }
 
 void Hand::drag() {

@@ -27,8 +27,8 @@ public:
     /// Holds a button while the back key is pressed and time passes.
     void holdButton();
     void tapAnywhere();
-    /// Picks a point near the middle of the board and asks for a stone there. False when that is not on offer.
-    bool putStone();
+    /// Picks a point near the middle of the board and asks for a stone there, if that is on offer.
+    void putStone();
     void drag();
     void pinch();
     void turnWheel();

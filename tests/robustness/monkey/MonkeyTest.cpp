@@ -9,6 +9,7 @@
 #include "board_ai/search/kivoNodeHashMgr.h"
 #include "engine/core/Clock.h"
 #include "game/overlays/matchingLayer.h"
+#include "game/scene/gameScene.h"
 #include "game/startup/mainScene.h"
 #include "robustness/monkey/Crowd.h"
 #include "robustness/monkey/Hand.h"
@@ -27,6 +28,7 @@ constexpr int kShortRound = 1000;
 /// A round this long must reach every screen; a shorter one, a fair part of them.
 constexpr int kThoroughRound = 20000;
 constexpr int kEventsBetweenEscapes = 250;
+constexpr int kEventsBetweenReports = 5000;
 /// An event that takes this long has hung, and the alarm ends the process.
 constexpr unsigned kHangSeconds = 240;
 constexpr int kNodeBudget = 300;
@@ -117,10 +119,16 @@ private:
         launchGame();
     }
 
+    /// Does what the screen is for: types, or stays at a game for some moves.
     void play() {
-        if (!hand.type() && !hand.putStone()) return hand.tapButton();
-        advance(dice.between(0, 0.5f));
-        hearFromCrowd();
+        if (hand.type()) return;
+        if (!gameScene::_this || gameScene::_this->isGameOver()) return hand.tapButton();
+        for (int moves = dice.below(8); moves >= 0; --moves) {
+            hand.putStone();
+            hearFromCrowd();
+            advance(0.2);
+            screens.observe(*driver);
+        }
     }
 
     void hearFromCrowd() {
@@ -177,7 +185,7 @@ private:
 
     const std::vector<Event> _events{
         {600, [this] { hand.tapButton(); }},
-        {400, [this] { play(); }},
+        {250, [this] { play(); }},
         {60, [this] { hand.doubleTapButton(); }},
         {40, [this] { hand.tapTwoButtons(); }},
         {20, [this] { hand.holdButton(); }},
@@ -207,6 +215,7 @@ TEST_F(MonkeyTest, GetsEverywhereAndAlwaysBack) {
     const int events = roundLength("KIVO_MONKEY_EVENTS", kShortRound);
     for (int event = 1; event <= events && !HasFailure(); ++event) {
         doAnything();
+        if (event % kEventsBetweenReports == 0) std::cout << "event " << event << std::endl;
         if (event % kEventsBetweenEscapes != 0 || escapeToMenu()) continue;
         driver->screenshot("monkey_trapped");
         FAIL() << "no way out after event " << event << " of " << testing::PrintToString(driver->texts());
