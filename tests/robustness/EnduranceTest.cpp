@@ -23,8 +23,8 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-constexpr int kShortRound = 8;
-constexpr int kNodeBudget = 300;
+constexpr int kFewGames = 8;
+constexpr int kSmallNodeBudget = 300;
 /// Caches of glyphs and pictures still fill after the first games, and so does the list of records.
 constexpr long kSlackBytes = 512 * 1024;
 
@@ -55,7 +55,7 @@ protected:
     EnduranceTest() {
         startServer();
         start({320, 480});
-        kivoNodeHashMgr::getInstance()->setNodeBudget(kNodeBudget);
+        kivoNodeHashMgr::getInstance()->setNodeBudget(kSmallNodeBudget);
     }
 
     /// From the menu to the menu. Every other game is online; the others go through the computer's levels.
@@ -124,7 +124,7 @@ private:
 };
 
 TEST_F(EnduranceTest, GameAfterGameLeavesNothingBehind) {
-    const int games = roundLength("KIVO_GAMES", kShortRound);
+    const int games = roundLength("KIVO_GAMES", kFewGames);
     const int warmUp = std::max(4, games / 5);
     Footprint first;
     for (int number = 0; number < games; ++number) {

@@ -29,7 +29,7 @@ using std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kShortRound = 6;
+constexpr int kFewKills = 6;
 constexpr engine::Size kWindow{320, 480};
 constexpr int kBookRows = 40;
 constexpr const char* kSettingKey = "edition";
@@ -215,7 +215,7 @@ TEST_F(SuddenDeathTest, EveryRestartFindsTheOldDataOrTheNew) {
     Dice dice;
     std::array<int, kWorkCount> deaths{};
     steady_clock::duration startTime{};
-    const int kills = roundLength("KIVO_KILLS", kShortRound);
+    const int kills = roundLength("KIVO_KILLS", kFewKills);
     for (int number = 0; number < kills; ++number) {
         // A third are killed as they start, and of those a third in the very first start on their device.
         const bool whileStarting = number % 3 == 1;
