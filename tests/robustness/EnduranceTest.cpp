@@ -24,6 +24,7 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 constexpr int kFewGames = 8;
+constexpr int kGamesBetweenReports = 20;
 constexpr int kSmallNodeBudget = 300;
 /// Caches of glyphs and pictures still fill after the first games, and so does the list of records.
 constexpr long kSlackBytes = 512 * 1024;
@@ -35,7 +36,8 @@ long entriesIn(const char* folder) {
 /// What the process holds.
 struct Footprint {
     static long heapBytes() {
-        if (__sanitizer_get_current_allocated_bytes) return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+        if (__sanitizer_get_current_allocated_bytes)
+            return static_cast<long>(__sanitizer_get_current_allocated_bytes());
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<long>(heap.uordblks + heap.hblkhd);
     }
@@ -46,8 +48,8 @@ struct Footprint {
 };
 
 std::ostream& operator<<(std::ostream& out, const Footprint& footprint) {
-    return out << footprint.bytes / 1024 << " KiB, " << footprint.threads << " threads, " << footprint.descriptors
-               << " descriptors";
+    return out << footprint.bytes / 1024 << " KiB, " << footprint.threads << " threads, "
+               << footprint.descriptors << " descriptors";
 }
 
 class EnduranceTest : public GameTest {
@@ -129,6 +131,7 @@ TEST_F(EnduranceTest, GameAfterGameLeavesNothingBehind) {
     Footprint first;
     for (int number = 0; number < games; ++number) {
         if (number == warmUp) first = footprintAtRest();
+        if (number > 0 && number % kGamesBetweenReports == 0) std::cout << footprintAtRest() << std::endl;
         ASSERT_NO_FATAL_FAILURE(playGame(number)) << "game " << number;
     }
 

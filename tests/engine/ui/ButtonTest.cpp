@@ -1,5 +1,4 @@
 #include "engine/ui/Button.h"
-
 #include "support/ui/UiTest.h"
 
 namespace engine {
@@ -8,9 +7,13 @@ namespace {
 using ButtonTest = UiTest;
 
 TEST_F(ButtonTest, AHeldButtonIsNotTappedOnceAnotherHasCoveredItOrEndedItsScene) {
-    Scene& scene = driver.scene();
-    Button* const held = scene.add(Button::create({100, 100}), {100, 100});
-    Button* const other = scene.add(Button::create({100, 100}), {400, 100});
+    const auto addButton = [&scene = driver.scene()](Size size, Point at) {
+        Button* const button = scene.add(make<Button>(), at);
+        button->setSize(size);
+        return button;
+    };
+    Button* const held = addButton({100, 100}, {100, 100});
+    Button* const other = addButton({100, 100}, {400, 100});
     int taps = 0;
     held->onTap([&] { ++taps; });
     const auto tapBoth = [&](std::function<void()> handler) {
@@ -25,7 +28,7 @@ TEST_F(ButtonTest, AHeldButtonIsNotTappedOnceAnotherHasCoveredItOrEndedItsScene)
     EXPECT_EQ(taps, 1);
 
     Node* popup = nullptr;
-    tapBoth([&] { popup = scene.add(Button::create(designSize()), designSize().center()); });
+    tapBoth([&] { popup = addButton(designSize(), designSize().center()); });
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(held->isPressed());
 

@@ -10,11 +10,14 @@ namespace {
 /// That of a friend room whose number the keypad does not accept.
 constexpr unsigned kWatchedRoomKey = 105000;
 constexpr int kRivalCount = 4;
-constexpr int kHighestRivalRating = 22000;
+constexpr int kLowRating = 1000;
+constexpr int kHighRating = 30000;
 
-constexpr std::array kCommands{PACKET_REMATCH,      PACKET_REMATCH,     PACKET_TIME_OUT,    PACKET_GIVE_UP,
-                               PACKET_DRAW_REQUEST, PACKET_DRAW_REQUEST, PACKET_DRAW_ACCEPT, PACKET_DRAW_REJECT};
-constexpr std::array kNonsense{"{}", "[", R"({"no":1,"pos":119})", R"({"no":2,"pos":255})", R"({"no":-1,"pos":-1})"};
+constexpr std::array kCommands{PACKET_REMATCH,     PACKET_REMATCH,      PACKET_TIME_OUT,
+                               PACKET_GIVE_UP,     PACKET_DRAW_REQUEST, PACKET_DRAW_REQUEST,
+                               PACKET_DRAW_ACCEPT, PACKET_DRAW_REJECT};
+constexpr std::array kNonsense{"{}", "[", R"({"no":1,"pos":119})", R"({"no":2,"pos":255})",
+                               R"({"no":-1,"pos":-1})"};
 
 }  // namespace
 
@@ -23,7 +26,7 @@ void Crowd::summonOpponent() {
 }
 
 void Crowd::act() {
-    if (_dice.oneIn(60)) {
+    if (_dice.oneIn(30)) {
         actAsRival();
     } else if (_dice.oneIn(3)) {
         actAsWatchedPair();
@@ -67,9 +70,13 @@ void Crowd::misbehave(std::optional<RoomPeer>& peer) {
 
 void Crowd::actAsRival() {
     const int rival = _dice.below(kRivalCount);
+    // Rivals fall back while the monkey plays online, so that it has a climb in the ranking to be shown.
+    const int rating =
+        _opponent && _opponent->isMatched() && !_opponent->isAlone() ? kLowRating : kHighRating;
     engine::HttpClient::main().send({
         .method = engine::HttpMethod::Post,
-        .url = "https://localhost:" + std::to_string(AppSettings::get().apiPort) + "/vendri/api/updateRating/",
-        .body = StrUtil::format("UUID=rival%d&RT=%d&W=1&L=0&D=0", rival, _dice.below(kHighestRivalRating)),
+        .url =
+            "https://localhost:" + std::to_string(AppSettings::get().apiPort) + "/vendri/api/updateRating/",
+        .body = StrUtil::format("UUID=rival%d&RT=%d&W=1&L=0&D=0", rival, rating),
     });
 }

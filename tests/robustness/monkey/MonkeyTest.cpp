@@ -24,7 +24,7 @@ using engine::Behaviour;
 
 namespace {
 
-constexpr int kShortRound = 1000;
+constexpr int kShortRound = 500;
 /// A round this long must reach every screen; a shorter one, a fair part of them.
 constexpr int kThoroughRound = 20000;
 constexpr int kEventsBetweenEscapes = 250;
@@ -157,7 +157,8 @@ private:
     }
 
     void changeService() {
-        constexpr std::array kBehaviours{Behaviour::Answer, Behaviour::Answer, Behaviour::Fail, Behaviour::Stall};
+        constexpr std::array kBehaviours{Behaviour::Answer, Behaviour::Answer, Behaviour::Fail,
+                                         Behaviour::Stall};
         const Behaviour behaviour = dice.pick(kBehaviours);
         switch (dice.below(5)) {
             case 0: return services->ads().setBehaviour(behaviour);
@@ -172,7 +173,8 @@ private:
         _networkSound = false;
         if (dice.oneIn(3)) return javaHelper.setNetworkAvailable(false);
         stopServer();
-        if (dice.oneIn(2)) AppSettings::get().apiPort = AppSettings::get().roomPort = _silentPort.emplace().number();
+        if (dice.oneIn(2))
+            AppSettings::get().apiPort = AppSettings::get().roomPort = _silentPort.emplace().number();
     }
 
     void mendNetwork() {

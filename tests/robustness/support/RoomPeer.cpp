@@ -1,10 +1,10 @@
 #include "robustness/support/RoomPeer.h"
 
-#include <algorithm>
-
 #include "_common/AppSettings.h"
 #include "_common/text/StrUtil.h"
+#include "board_ai/board/kivoBoard.h"
 #include "game/data/userGameData.h"
+#include "game/scene/gameScene.h"
 #include "online/match/gameCenterMpSvr.h"
 
 using KIVO::POS;
@@ -38,8 +38,9 @@ void RoomPeer::hear(const std::string& text) {
     const GameMessage message = GameMessage::fromText(text).value_or(GameMessage());
     int number = 0;
     POS pos;
-    if (message.type == PACKET_PUT_STONE && gameCenterMpSvr::parseDolPutPacket(message.payload, number, pos) &&
-        number >= 1 && number <= std::ssize(_moves) + 1) {
+    if (message.type == PACKET_PUT_STONE &&
+        gameCenterMpSvr::parseDolPutPacket(message.payload, number, pos) && number >= 1 &&
+        number <= std::ssize(_moves) + 1) {
         _moves.resize(static_cast<std::size_t>(number - 1));
         _moves.push_back(pos);
         _movedLast = false;
@@ -51,16 +52,18 @@ void RoomPeer::hear(const std::string& text) {
 }
 
 void RoomPeer::moveIfItsTurn() {
-    if (!_matched || _movedLast || std::ssize(_moves) == KIVO::BOARD_SIZE * KIVO::BOARD_SIZE) return;
+    if (!_matched || _movedLast || std::ssize(_moves) >= gameScene::DRAW_DOL_CNT) return;
     _moves.push_back(choosePoint());
     _movedLast = true;
     send({PACKET_PUT_STONE, StrUtil::format(R"({"no":%zu,"pos":%d})", _moves.size(), _moves.back().code())});
 }
 
 POS RoomPeer::choosePoint() {
+    kivoBoard board;
+    for (const POS move : _moves) board.putDol(move);
     POS pos;
     if (_moves.size() >= 2) pos = {_moves.end()[-2].x + 1, _moves.end()[-2].y};
-    while (pos.isInvalid() || std::ranges::count(_moves, pos) > 0) {
+    while (pos.isInvalid() || !board.isPlayable(pos)) {
         pos = {_dice.below(KIVO::BOARD_SIZE), _dice.below(KIVO::BOARD_SIZE)};
     }
     return pos;
