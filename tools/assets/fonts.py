@@ -25,7 +25,7 @@ class Style(NamedTuple):
 
 STYLES = {
     # Three digits fit on a stone.
-    "font1": Style(size=60, line_height=96, lift=13, outline=3),
+    "font1": Style(size=60, line_height=96, lift=13, outline=1.5),
     # Two digits fit between the board's edge and its first line.
     "font_helvetica": Style(size=50, line_height=68, lift=5, outline=0),
 }

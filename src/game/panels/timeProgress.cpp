@@ -34,11 +34,11 @@ bool timeProgress::init(float width) {
           {.anchor = anchor::kBottomLeft});
     _pBar = place(NineSlice::create("progress_time_up", {1, 0, 1, kHeight}, size()),
                   {.z = zorder::kContent, .anchor = anchor::kBottomLeft});
-    _pSeconds = place(makeDigits(kRimmedDigits), {.at = {width - 4, kHeight / 2 - 6},
-                                                  .z = zorder::kRaised,
-                                                  .anchor = anchor::kRight,
-                                                  .scale = 0.5,
-                                                  .color = palette::kLightText});
+    _pSeconds = place(makeDigits(kRimmedDigits, {}, kDeepShadow), {.at = {width - 4, kHeight / 2 - 6},
+                                                                   .z = zorder::kRaised,
+                                                                   .anchor = anchor::kRight,
+                                                                   .scale = 0.5,
+                                                                   .color = palette::kLightText});
     setRate();
     return true;
 }
