@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using enum SoundManager::EffectType;
-using enum SoundLog::Kind;
+using enum engine::AudioEvent::Kind;
 
 class SoundManagerTest : public DeviceTest {
 protected:

@@ -39,8 +39,9 @@ GameTest::~GameTest() {
 
 void GameTest::prepareServices() {
     if (!services)
-        services.emplace(javaVm,
-                         services::LocalServices::Options{.translate = localized, .lobby = writable.path()});
+        services.emplace(javaVm, services::LocalServices::Options{
+                                     .translate = [](const std::string& key) { return localized(key); },
+                                     .lobby = writable.path()});
 }
 
 void GameTest::launch(engine::Size window) {

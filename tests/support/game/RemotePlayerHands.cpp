@@ -57,8 +57,9 @@ class RemotePlayerHands : public PlayTest {
 
         // Chance makes the identifiers, which no two players may share.
         engine::Random::seed(std::hash<std::string>()(name));
-        services.emplace(javaVm,
-                         services::LocalServices::Options{.translate = localized, .lobby = serverFolder});
+        services.emplace(javaVm, services::LocalServices::Options{
+                                     .translate = [](const std::string& key) { return localized(key); },
+                                     .lobby = serverFolder});
         start();
         myPlayerInfo().customName = name;
         commonSvrMgr::getInstance()->changeNickname(gameManager().UUID, myPlayerInfo());
