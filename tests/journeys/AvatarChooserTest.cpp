@@ -66,7 +66,7 @@ TEST_F(AvatarChooser, ExactlyEnoughPointsBuyAndChooseAnAvatar) {
 
 TEST_F(AvatarChooser, TheShopMayOutliveTheChooserThatOpenedIt) {
     openWith(0);
-    driver->tap(driver->find<spCoin>(avataPopup::_this));
+    driver->tap(driver->findAll<spCoin>(avataPopup::_this).back());
     ASSERT_TRUE(shopPopup::_this);
     avataPopup::_this->onClose();
     driver->frame();

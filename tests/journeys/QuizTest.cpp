@@ -232,6 +232,21 @@ TEST_F(Quiz, ACaptureThatOutlivesTheOverlayIsDropped) {
     EXPECT_EQ(sharedFiles(), 0);
 }
 
+TEST_F(Quiz, AnAdvertisementThatNeverReportsItsEndIsNoTrap) {
+    makeAdvertisementsDue();
+    play(QUIZ_VCF);
+    services->ads().setBehaviour(engine::Behaviour::Stall);
+    answer("F9");
+    advance(1.5);
+    driver->tap(driver->findNamed("services.close"));
+    advance(1);
+    ASSERT_TRUE(quizResultLayer::_this);
+
+    driver->tap(engine::designSize().center());
+    EXPECT_FALSE(quizResultLayer::_this);
+    EXPECT_EQ(board().getDolCnt(), gameManager()._nPresetDolCnt);
+}
+
 TEST_F(Quiz, AnAdvertisementThatOutlivesTheOverlayLeavesTheNextGameAlone) {
     makeAdvertisementsDue();
     play(QUIZ_VCF);

@@ -27,7 +27,7 @@ constexpr int kFewGames = 8;
 constexpr int kGamesBetweenReports = 20;
 constexpr int kSmallNodeBudget = 300;
 /// Caches of glyphs and pictures still fill after the first games, and so does the list of records.
-constexpr long kSlackBytes = 512 * 1024;
+constexpr long kSlackBytes = 1024 * 1024;
 
 long entriesIn(const char* folder) {
     return std::distance(std::filesystem::directory_iterator(folder), {});

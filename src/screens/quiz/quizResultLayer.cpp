@@ -73,10 +73,13 @@ Node* quizResultLayer::addCrossBar(Point start, float degrees) {
 }
 
 void quizResultLayer::retry() {
-    afterFullAds(this, AdPacing::Sparing, [this] {
+    const auto startOver = [this] {
         rewindQuiz();
         removeFromParent();
-    });
+    };
+    // The only way on, should the end of the advertisement never be reported.
+    add(makeTouchBlocker(gameManager()._sWinSize), zorder::kRaised)->onTap(startOver);
+    afterFullAds(this, AdPacing::Sparing, startOver);
 }
 
 void quizResultLayer::showSuccess() {
