@@ -28,10 +28,6 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # A source that is included in its folder's one file is taken for a header, which may not use file-local types.
   add_compile_options(-Wno-subobject-linkage)
 endif()
-if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_UNITY_BUILD)
-  # It takes the sources that a unity file includes for headers.
-  add_compile_options(-Wno-subobject-linkage)
-endif()
 add_link_options(LINKER:--as-needed)
 
 set(KIVO_SANITIZE "" CACHE STRING "Value of -fsanitize=, or empty")

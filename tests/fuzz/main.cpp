@@ -56,5 +56,6 @@ extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* first, std:
                                                  const std::uint8_t* second, std::size_t secondSize,
                                                  std::uint8_t* out, std::size_t maxSize, unsigned seed) {
     std::minstd_rand random(seed);
-    return copyOut(fuzz::mutateScript(textOf(first, firstSize), textOf(second, secondSize), random), out, maxSize);
+    return copyOut(fuzz::mutateScript(textOf(first, firstSize), textOf(second, secondSize), random), out,
+                   maxSize);
 }

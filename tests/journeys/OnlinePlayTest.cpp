@@ -62,7 +62,9 @@ protected:
         player("tap " + key);
     }
 
-    static void expectMessage(RemotePlayer& player, const std::string& key) { player.await("message " + key); }
+    static void expectMessage(RemotePlayer& player, const std::string& key) {
+        player.await("message " + key);
+    }
 
     static void chooseAfterGame(RemotePlayer& player, const std::string& key) {
         player("wait 4");

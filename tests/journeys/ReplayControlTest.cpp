@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         start();
         moreDataMgr::getInstance()->addGameResultAI(
-            {.mb = false, .ail = 3, .mr = 11000, .ort = GAMERESULT::TRESULT_WIN, .od = recordOf(kMoves)}, true);
+            {.mb = false, .ail = 3, .mr = 11000, .ort = GAMERESULT::TRESULT_WIN, .od = recordOf(kMoves)},
+            true);
     }
 
     void press(const char* name) { driver->tap(driver->findNamed(name)); }
@@ -25,7 +26,9 @@ protected:
         std::ranges::reverse(labels);
         return labels;
     }
-    std::string counterText() const { return counter()[0]->text() + counter()[1]->text() + counter()[2]->text(); }
+    std::string counterText() const {
+        return counter()[0]->text() + counter()[1]->text() + counter()[2]->text();
+    }
     bool showsVariation() const { return counter()[0]->color() != counter()[2]->color(); }
 };
 
@@ -34,8 +37,9 @@ TEST_F(ReplayControl, StepsSilentlyAndStopsAtBothEnds) {
     driver->screenshot("replay");
     EXPECT_TRUE(driver->sees("[Lv.4] " + gameManager().getAINickName(3)));
     clearSounds();
-    const std::pair<const char*, int> steps[] = {{"replay.forward", 6}, {"replay.back", 5},    {"replay.start", 0},
-                                                 {"replay.back", 0},    {"replay.forward", 1}, {"replay.end", 6}};
+    const std::pair<const char*, int> steps[] = {{"replay.forward", 6}, {"replay.back", 5},
+                                                 {"replay.start", 0},   {"replay.back", 0},
+                                                 {"replay.forward", 1}, {"replay.end", 6}};
     for (const auto& [key, stones] : steps) {
         press(key);
         EXPECT_EQ(board().getDolCnt(), stones) << key;

@@ -56,7 +56,8 @@ void writeBook(int edition) {
     std::string text = std::to_string(edition);
     text.resize(PositionBook::MAX_BLOB_SIZE, ' ');
     const BookBatch batch;
-    for (int row = 0; row < kBookRows; ++row) kivoNewDB::getInstance()->insert(bookKey(row), {text.begin(), text.end()});
+    for (int row = 0; row < kBookRows; ++row)
+        kivoNewDB::getInstance()->insert(bookKey(row), {text.begin(), text.end()});
 }
 
 int readBook() {
@@ -92,8 +93,8 @@ int readStore(Work store) {
 void expectSoundData() {
     EXPECT_TRUE(GameData::isCurrent());
     EXPECT_THAT(gameManager()._nQuizMaxNo, testing::Each(testing::Gt(0)));
-    for (DataFile* file : std::initializer_list<DataFile*>{kivoNewDB::getInstance(), kivoBestDB::getInstance(),
-                                                          kivoQuizDB::getInstance()}) {
+    for (DataFile* file : std::initializer_list<DataFile*>{
+             kivoNewDB::getInstance(), kivoBestDB::getInstance(), kivoQuizDB::getInstance()}) {
         EXPECT_TRUE(file->init());
         dbStatement check = file->query("PRAGMA integrity_check");
         EXPECT_EQ(check.next() ? check.text(0) : "unreadable", "ok");
@@ -207,8 +208,8 @@ protected:
         new (&ledger) Ledger;
     }
 
-    Ledger& ledger =
-        *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
+    Ledger& ledger = *new (
+        mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
 };
 
 TEST_F(SuddenDeathTest, EveryRestartFindsTheOldDataOrTheNew) {
@@ -236,7 +237,8 @@ TEST_F(SuddenDeathTest, EveryRestartFindsTheOldDataOrTheNew) {
 
 TEST_F(SuddenDeathTest, DraftsOfInterruptedWritesDoNotPileUp) {
     const auto dieWriting = [this] {
-        engine::files::setWriteFault([](auto step) { return step == engine::files::WriteStep::Rename && raise(SIGKILL); });
+        engine::files::setWriteFault(
+            [](auto step) { return step == engine::files::WriteStep::Rename && raise(SIGKILL); });
         engine::files::write(writable.path("save"), "new");
     };
     for (int life = 0; life < 3; ++life) ASSERT_EQ(statusOf(spawn(dieWriting)), SIGKILL);

@@ -29,12 +29,13 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::vector
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
 
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("cannot make a socket");
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw std::runtime_error("cannot make a socket");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : streams) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-    const int error = posix_spawn(&_id, arguments[0].c_str(), &actions, nullptr, nullTerminated(arguments).data(),
-                                  nullTerminated(variables).data());
+    const int error = posix_spawn(&_id, arguments[0].c_str(), &actions, nullptr,
+                                  nullTerminated(arguments).data(), nullTerminated(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     _line = ends[0];
@@ -69,7 +70,8 @@ std::string ChildProcess::readLine(int descriptor) {
     std::string line;
     while (!line.ends_with('\n')) {
         pollfd watched{descriptor, POLLIN, 0};
-        if (poll(&watched, 1, kPatienceMilliseconds) == 0) throw std::runtime_error("the other process is silent");
+        if (poll(&watched, 1, kPatienceMilliseconds) == 0)
+            throw std::runtime_error("the other process is silent");
         char byte = 0;
         if (read(descriptor, &byte, 1) != 1) break;
         line += byte;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/render/Geometry.h"
 
 union SDL_Event;

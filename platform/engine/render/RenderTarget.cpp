@@ -29,7 +29,8 @@ Canvas RenderTarget::canvas() {
     return {{{}, _size}, {{}, _texture->pixelSize()}, this};
 }
 
-void RenderTarget::paint(Renderer& renderer, std::optional<Color> clearColor, const Renderer::Drawing& content) {
+void RenderTarget::paint(Renderer& renderer, std::optional<Color> clearColor,
+                         const Renderer::Drawing& content) {
     renderer.paint(canvas(), clearColor, content);
 }
 

@@ -23,7 +23,10 @@ Director* Director::current() {
 }
 
 Director::Director(Size frameSize, std::unique_ptr<Device> device)
-    : _view(frameSize), _renderer(std::move(device)), _input([this] { return inputRoots(); }), _overlay(Node::create()) {
+    : _view(frameSize),
+      _renderer(std::move(device)),
+      _input([this] { return inputRoots(); }),
+      _overlay(Node::create()) {
     assert(!currentDirector);
     currentDirector = this;
     _overlay->enterStage();

@@ -58,7 +58,8 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
     for (int row = 0; row < kSlices; ++row) {
         for (int column = 0; column < kSlices; ++column) {
             const Rect part(columns.shown[column], height() - rows.shown[row + 1],
-                            columns.shown[column + 1] - columns.shown[column], rows.shown[row + 1] - rows.shown[row]);
+                            columns.shown[column + 1] - columns.shown[column],
+                            rows.shown[row + 1] - rows.shown[row]);
             const Rect partUv(columns.uv[column], rows.uv[row], columns.uv[column + 1] - columns.uv[column],
                               rows.uv[row + 1] - rows.uv[row]);
             renderer.drawQuad(material(), shown, part, partUv);

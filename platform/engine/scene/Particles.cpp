@@ -55,7 +55,8 @@ void Particles::update(float seconds) {
 }
 
 void Particles::emit(float seconds) {
-    if (_recipe.duration != ParticleRecipe::kEndless) seconds = std::min(seconds, _recipe.duration - _elapsed);
+    if (_recipe.duration != ParticleRecipe::kEndless)
+        seconds = std::min(seconds, _recipe.duration - _elapsed);
     _due += _recipe.rate * seconds;
     for (; _due >= 1 && count() < _recipe.capacity; --_due) _particles.push_back(newParticle());
     // What found no room is not saved up for a burst.
@@ -77,14 +78,16 @@ DrawState Particles::stateOf(const Particle& particle, const DrawState& state) c
     const float age = particle.age;
     const float progress = age / particle.life;
     const Point position = particle.birthplace + particle.velocity * age + _recipe.gravity * (age * age / 2);
-    const Point side = heading(-particle.spin * age) * std::lerp(particle.startSize, particle.endSize, progress);
+    const Point side =
+        heading(-particle.spin * age) * std::lerp(particle.startSize, particle.endSize, progress);
     return {state.transform * Transform{side, {-side.y, side.x}, position},
             state.tint * mix(_recipe.startColor, _recipe.endColor, progress)};
 }
 
 void Particles::draw(Renderer& renderer, const DrawState& state) {
     const Material material{.texture = _texture, .blend = _recipe.additive ? Blend::Additive : Blend::Normal};
-    for (const Particle& particle : _particles) renderer.drawQuad(material, stateOf(particle, state), kUnitSquare);
+    for (const Particle& particle : _particles)
+        renderer.drawQuad(material, stateOf(particle, state), kUnitSquare);
 }
 
 }  // namespace engine

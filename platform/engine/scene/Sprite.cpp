@@ -51,7 +51,8 @@ void Sprite::setFlipped(bool x, bool y) {
 
 DrawState Sprite::flipped(const DrawState& state) const {
     if (!_flippedX && !_flippedY) return state;
-    const Transform mirror{{_flippedX ? -1 : 1, 0}, {0, _flippedY ? -1 : 1}, size().at({_flippedX, _flippedY})};
+    const Transform mirror{
+        {_flippedX ? -1 : 1, 0}, {0, _flippedY ? -1 : 1}, size().at({_flippedX, _flippedY})};
     return {state.transform * mirror, state.tint};
 }
 

@@ -17,7 +17,8 @@ Rect View::viewport() const {
 
 Point View::toScene(Point pixel) const {
     const Rect port = viewport();
-    return _designSize.at({(pixel.x - port.x) / port.width, (_frameSize.height - pixel.y - port.y) / port.height});
+    return _designSize.at(
+        {(pixel.x - port.x) / port.width, (_frameSize.height - pixel.y - port.y) / port.height});
 }
 
 Point View::toPixel(Point scenePoint) const {

@@ -68,7 +68,8 @@ private:
             _pixelsPerUnit = std::max(line.number("scale"), 1);
             _font._lineHeight = units(line.number("lineHeight"));
         } else if (tag == "kerning") {
-            _font._kernings[{line.character("first"), line.character("second")}] = units(line.number("amount"));
+            _font._kernings[{line.character("first"), line.character("second")}] =
+                units(line.number("amount"));
         }
         return true;
     }
@@ -93,7 +94,9 @@ private:
         return true;
     }
 
-    float units(Number auto pixels) const { return static_cast<float>(pixels) / static_cast<float>(_pixelsPerUnit); }
+    float units(Number auto pixels) const {
+        return static_cast<float>(pixels) / static_cast<float>(_pixelsPerUnit);
+    }
 
     std::string _file;
     Point _imageOffset;

@@ -38,7 +38,10 @@ bool gameControlLayer::init() {
         panel->setTouchEnabled(false);
     }
     placeButton(panel, spriteButton::create("btn_close"),
-                {.at = {panel->width(), hasButtons ? panel->height() : 0}, .z = 1, .anchor = anchor::kBottomRight, .scale = 0.6},
+                {.at = {panel->width(), hasButtons ? panel->height() : 0},
+                 .z = 1,
+                 .anchor = anchor::kBottomRight,
+                 .scale = 0.6},
                 withClick(onGameScene(&gameScene::onClickMenuBtn)), {});
     _pSlider = panel->place(scaleControl::create(), {.at = {0, -kSliderGap}, .anchor = anchor::kTopLeft});
     return true;
@@ -51,9 +54,11 @@ void gameControlLayer::addButtons(Node* panel) {
         return;
     }
     const bool withDraw = online && mayOfferDraw();
-    addBarButton(panel, woodTextButton::RESIGN, withDraw ? -BAR_BUTTON_OFFSET : 0, withClick(onGameScene(&gameScene::giveup)));
+    addBarButton(panel, woodTextButton::RESIGN, withDraw ? -BAR_BUTTON_OFFSET : 0,
+                 withClick(onGameScene(&gameScene::giveup)));
     if (withDraw) {
-        addBarButton(panel, woodTextButton::REQ_DRAW, BAR_BUTTON_OFFSET, withClick(onGameScene(&gameScene::requestDraw)));
+        addBarButton(panel, woodTextButton::REQ_DRAW, BAR_BUTTON_OFFSET,
+                     withClick(onGameScene(&gameScene::requestDraw)));
     }
 }
 

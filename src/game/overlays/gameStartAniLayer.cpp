@@ -47,9 +47,11 @@ Node* makeBanner(const PlayerCard& player, const Side& side, float width) {
     Node* banner = engine::ColorBox::create({width, kBannerHeight}, side.banner);
     const Point anchor(side.innerEdge(), 0.5);
     const Point edge = banner->size().at(anchor);
-    banner->place(spFlag::create(player.country), {.at = edge + Point(side.outwards * kFlagInset, 0), .anchor = anchor});
-    LabelEx* name = banner->place(makeLabel({}, {.size = 36, .color = side.text}),
-                                  {.at = edge + Point(side.outwards * kNameInset, 0), .z = zorder::kContent, .anchor = anchor});
+    banner->place(spFlag::create(player.country),
+                  {.at = edge + Point(side.outwards * kFlagInset, 0), .anchor = anchor});
+    LabelEx* name = banner->place(
+        makeLabel({}, {.size = 36, .color = side.text}),
+        {.at = edge + Point(side.outwards * kNameInset, 0), .z = zorder::kContent, .anchor = anchor});
     showName(name, player.name, width - kNameInset - 10);
     return banner;
 }
@@ -57,13 +59,18 @@ Node* makeBanner(const PlayerCard& player, const Side& side, float width) {
 /// Adds a player's picture and banner to the layer, and answers their part of the show.
 engine::Action* present(Node* layer, const PlayerCard& player, const Side& side) {
     const engine::Rect area = gameScene::getPlayArea();
-    Node* stage = layer->place(Node::create(), {.at = area.center() + Point(0, kGap), .z = zorder::kFace, .scale = kPicturesScale});
-    userPicture* picture = stage->place(userPicture::create(), {.at = {side.outwards * kPictureOffset, 0}, .anchor = engine::anchor::kBottom, .scale = {0, 1}});
+    Node* stage = layer->place(
+        Node::create(), {.at = area.center() + Point(0, kGap), .z = zorder::kFace, .scale = kPicturesScale});
+    userPicture* picture = stage->place(
+        userPicture::create(),
+        {.at = {side.outwards * kPictureOffset, 0}, .anchor = engine::anchor::kBottom, .scale = {0, 1}});
     player.showPicture(picture);
 
     const Point rest = area.center() - Point(0, kGap);
     Node* banner = layer->place(makeBanner(player, side, area.width / 2),
-                                {.at = rest + Point(side.outwards * (area.width / 2 + 10), 0), .z = zorder::kFace, .anchor = {side.innerEdge(), 1}});
+                                {.at = rest + Point(side.outwards * (area.width / 2 + 10), 0),
+                                 .z = zorder::kFace,
+                                 .anchor = {side.innerEdge(), 1}});
 
     const Point away(side.outwards * area.width, 0);
     return act::sequence({act::on(picture, act::scaleTo(kGrowSeconds, 1)),
@@ -82,10 +89,12 @@ gameStartAniLayer* gameStartAniLayer::create() {
 bool gameStartAniLayer::init() {
     playFx(FX_GAME_START);
     const PlayerCard me = PlayerCard::ofMe();
-    const PlayerCard opponent = gameManager()._nGameType == TGAME_ONLINE ? PlayerCard::ofOnlineOpponent()
-                                                                         : PlayerCard::ofComputer(GameManager::SELECTED_LEVEL);
+    const PlayerCard opponent = gameManager()._nGameType == TGAME_ONLINE
+                                    ? PlayerCard::ofOnlineOpponent()
+                                    : PlayerCard::ofComputer(GameManager::SELECTED_LEVEL);
     const bool asBlack = gameManager()._nMyDolType == KIVO::DOL_BLACK;
-    run({act::together({present(this, asBlack ? me : opponent, kBlackSide), present(this, asBlack ? opponent : me, kWhiteSide)}),
+    run({act::together({present(this, asBlack ? me : opponent, kBlackSide),
+                        present(this, asBlack ? opponent : me, kWhiteSide)}),
          act::call([this] { ready(); })});
     return true;
 }

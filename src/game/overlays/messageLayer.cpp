@@ -31,7 +31,8 @@ bool messageLayer::init() {
     setVisible(false);
 
     add(makeDarkBar(size()));
-    _pLabel = add(makeLabel({}, {.size = 36, .color = palette::kLightText, .width = width() - kMargins}), center(), zorder::kContent);
+    _pLabel = add(makeLabel({}, {.size = 36, .color = palette::kLightText, .width = width() - kMargins}),
+                  center(), zorder::kContent);
     return true;
 }
 

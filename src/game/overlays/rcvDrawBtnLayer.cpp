@@ -10,7 +10,9 @@ rcvDrawBtnLayer* rcvDrawBtnLayer::create() {
 
 bool rcvDrawBtnLayer::init() {
     layOutOverlayBar(this, gameScene::getPlayArea().height / 2, engine::anchor::kCenter);
-    addBarButton(this, woodTextButton::ACCEPT, -BAR_BUTTON_OFFSET, withClick(onGameScene(&gameScene::rqDrawRespose, PACKET_DRAW_ACCEPT)));
-    addBarButton(this, woodTextButton::REJECT, BAR_BUTTON_OFFSET, withClick(onGameScene(&gameScene::rqDrawRespose, PACKET_DRAW_REJECT)));
+    addBarButton(this, woodTextButton::ACCEPT, -BAR_BUTTON_OFFSET,
+                 withClick(onGameScene(&gameScene::rqDrawRespose, PACKET_DRAW_ACCEPT)));
+    addBarButton(this, woodTextButton::REJECT, BAR_BUTTON_OFFSET,
+                 withClick(onGameScene(&gameScene::rqDrawRespose, PACKET_DRAW_REJECT)));
     return true;
 }

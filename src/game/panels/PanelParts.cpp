@@ -16,7 +16,8 @@ spriteButton* makeArrowKey(const char* frame, bool toLeft) {
     constexpr engine::Point kTopOffset{0, 4};
     spriteButton* key = spriteButton::create("main_tab_btn_back");
     key->setScale(kKeyScale);
-    key->place(engine::Sprite::create(frame), {.at = key->center() + kTopOffset, .z = zorder::kContent, .color = palette::kBrown})
+    key->place(engine::Sprite::create(frame),
+               {.at = key->center() + kTopOffset, .z = zorder::kContent, .color = palette::kBrown})
         ->setFlipped(toLeft, false);
     return key;
 }

@@ -30,15 +30,20 @@ PlayerCard PlayerCard::ofOnlineOpponent() {
 
 PlayerCard PlayerCard::ofComputer(int level) {
     const GameManager& game = gameManager();
-    return {{game.getAINickName(level), "ai_flag", game.getAIAvataImgUrl(level)}, game.getAIGradeStr(level), {}, true};
+    return {{game.getAINickName(level), "ai_flag", game.getAIAvataImgUrl(level)},
+            game.getAIGradeStr(level),
+            {},
+            true};
 }
 
 PlayerCard PlayerCard::ofOpponentIn(const SGIBO_RECORD& record) {
-    return record.isOnline() ? ofPerson({record.on, record.occ, record.oau}, record.or_) : ofComputer(record.ail);
+    return record.isOnline() ? ofPerson({record.on, record.occ, record.oau}, record.or_)
+                             : ofComputer(record.ail);
 }
 
 PlayerCard PlayerCard::ofPerson(const panelUser::SPLAYER& person, int rating) {
-    return {person, GameManager::getGradeStr(static_cast<unsigned>(std::max(rating, 0))), GameManager::getRatingStr(rating)};
+    return {person, GameManager::getGradeStr(static_cast<unsigned>(std::max(rating, 0))),
+            GameManager::getRatingStr(rating)};
 }
 
 void PlayerCard::showPicture(userPicture* picture) const {

@@ -13,9 +13,10 @@ bool ingameLayerBase::init(bool withMenu) {
     engine::Sprite* wood = engine::Sprite::create("user_back");
     _pBack = place(wood, {.at = center(), .z = zorder::kBoard, .scale = {width() / wood->width(), 2}});
     if (withMenu) {
-        _pMenuButton = placeButton(this, spriteButton::create("btn_menu"),
-                                   {.at = {width(), BUTTON_ROW_Y}, .z = zorder::kContent, .anchor = engine::anchor::kRight},
-                                   withClick(onGameScene(&gameScene::onClickMenuBtn)), {3, -3});
+        _pMenuButton = placeButton(
+            this, spriteButton::create("btn_menu"),
+            {.at = {width(), BUTTON_ROW_Y}, .z = zorder::kContent, .anchor = engine::anchor::kRight},
+            withClick(onGameScene(&gameScene::onClickMenuBtn)), {3, -3});
     }
     return true;
 }
@@ -31,7 +32,8 @@ ingameTopLayer* ingameTopLayer::create() {
 bool ingameTopLayer::init() {
     if (!init(false)) return false;
     addBarButton(this, woodTextButton::RESIGN, -BAR_BUTTON_OFFSET, onGameScene(&gameScene::giveup));
-    _pDrawButton = addBarButton(this, woodTextButton::REQ_DRAW, BAR_BUTTON_OFFSET, onGameScene(&gameScene::requestDraw));
+    _pDrawButton =
+        addBarButton(this, woodTextButton::REQ_DRAW, BAR_BUTTON_OFFSET, onGameScene(&gameScene::requestDraw));
     return true;
 }
 

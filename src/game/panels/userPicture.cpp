@@ -32,8 +32,10 @@ bool userPicture::init() {
     setEnabled(false, false);
     setScale(SCALE);
 
-    Node* window = add(engine::Mask::create(Sprite::create(kSilhouette), kMaskThreshold), center(), kBehindFrameZ);
-    _pPicture = window->place(AsyncSprite::create(kSilhouette), {.z = zorder::kFace, .anchor = engine::anchor::kCenter});
+    Node* window =
+        add(engine::Mask::create(Sprite::create(kSilhouette), kMaskThreshold), center(), kBehindFrameZ);
+    _pPicture = window->place(AsyncSprite::create(kSilhouette),
+                              {.z = zorder::kFace, .anchor = engine::anchor::kCenter});
     return true;
 }
 
@@ -50,7 +52,9 @@ void userPicture::setImgUrl(const std::string& text) {
 
 void userPicture::showAvatar(int number) {
     Sprite* back = Sprite::create("char_back");
-    _pAvatar = _pPicture->place(back, {.at = _pPicture->center(), .z = zorder::kContent, .scale = _pPicture->width() / back->width()});
+    _pAvatar = _pPicture->place(
+        back,
+        {.at = _pPicture->center(), .z = zorder::kContent, .scale = _pPicture->width() / back->width()});
     back->add(Sprite::create(StrUtil::format("char_%02d", number)), back->center())->setTag(CHARACTER_TAG);
 }
 

@@ -37,8 +37,7 @@ Params recordParams(const userGameData& record) {
 int applyStanding(const JsonValue& reply) {
     if (const JsonValue& standing = getJsonMember(reply, "dt"); standing.IsObject()) {
         userGameData& mine = gameManager().MyOnlineGameData;
-        mine.rating =
-            std::max(mine.rating, limitRating(getJsonInt32Value(standing, "r")));
+        mine.rating = std::max(mine.rating, limitRating(getJsonInt32Value(standing, "r")));
         mine.setRank(getJsonInt32Value(standing, "o"));
     }
     return SVR_OK;

@@ -76,5 +76,6 @@ void onlineWatchCell::resetData(int row) {
 void onlineWatchCell::showPlayer(const SPlayerLine& line, const std::string& name, int rating,
                                  const std::string& country) const {
     line.flag->change(country);
-    showName(line.name, '[' + GameManager::getGradeStr(static_cast<unsigned>(rating)) + "] " + name, width() - kPreviewColumn - kNameX);
+    showName(line.name, '[' + GameManager::getGradeStr(static_cast<unsigned>(rating)) + "] " + name,
+             width() - kPreviewColumn - kNameX);
 }

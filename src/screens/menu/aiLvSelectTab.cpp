@@ -46,14 +46,15 @@ bool aiLvSelectTab::init() {
 aiLvSelectTab::SLevelButton aiLvSelectTab::makeLvBtn(int level, Point position) {
     engine::NineSlice* const rim = makeRoundEdge(kButtonSize, kRimColor);
     Node* const plate = rim->add(makeRoundBox(kButtonSize, engine::kBlack), rim->center(), -zorder::kFace);
-    Node* const label = rim->place(makeDigits(kRimmedDigits, std::to_string(level + 1), kShadow),
-                                   {.at = rim->center() - Point(0, kDigitDrop), .z = zorder::kContent, .scale = 0.86});
+    Node* const label =
+        rim->place(makeDigits(kRimmedDigits, std::to_string(level + 1), kShadow),
+                   {.at = rim->center() - Point(0, kDigitDrop), .z = zorder::kContent, .scale = 0.86});
     const auto choose = [this, level] {
         playFx(FX_AI_LEVEL);
         onClickLv(level);
     };
-    spriteButton* const button =
-        placeButton(this, spriteButton::create(rim), {.at = position, .z = zorder::kFace}, choose, kLevelPressOffset);
+    spriteButton* const button = placeButton(this, spriteButton::create(rim),
+                                             {.at = position, .z = zorder::kFace}, choose, kLevelPressOffset);
     return {button, plate, label};
 }
 

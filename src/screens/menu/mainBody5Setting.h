@@ -21,7 +21,8 @@ private:
 
     static engine::Color getColor(TSECTION section);
     /// A button whose face shows `size` of wood.
-    static spriteButton* makeSectionButton(engine::Size size, TSECTION section, std::function<void()> handler);
+    static spriteButton* makeSectionButton(engine::Size size, TSECTION section,
+                                           std::function<void()> handler);
 
     // Each is given the size of its section, and answers a node that is anchored at its centre.
     static Node* makeWhatIsRenju(engine::Size size);

@@ -12,7 +12,8 @@ public:
 
 protected:
     engine::Size getUpperPanelSize() const;
-    /// Hangs the panel from the top and fills the rest with the profile. Answers the height of the gap between.
+    /// Hangs the panel from the top and fills the rest with the profile. Answers the height of the gap
+    /// between.
     float addPanels(Node* upperPanel, bool compareWithComputer);
 
     myInfoLayer* _pMyInfo = nullptr;

@@ -46,7 +46,8 @@ engine::Node* menuCard::makeColumnStrip(float height) const {
 }
 
 LabelEx* menuCard::addCaption(Node* strip) {
-    return strip->add(makeLabel({}, {.size = 30, .color = palette::kDarkText}), strip->center(), zorder::kFront);
+    return strip->add(makeLabel({}, {.size = 30, .color = palette::kDarkText}), strip->center(),
+                      zorder::kFront);
 }
 
 void menuCard::setCaption(LabelEx* caption, std::string_view text) {

@@ -31,8 +31,8 @@ bool panelMainTab::init() {
     const float pitch = width() / kOfferedTabs.size();
     float x = pitch / 2;
     for (const Tab tab : kOfferedTabs) {
-        _pButtons[tab] = placeButton(this, mainTabButton::create(tab), {.at = {x, HEIGHT / 2}, .z = zorder::kContent},
-                                     {}, kTabPressOffset);
+        _pButtons[tab] = placeButton(this, mainTabButton::create(tab),
+                                     {.at = {x, HEIGHT / 2}, .z = zorder::kContent}, {}, kTabPressOffset);
         _pButtons[tab]->addTouchListener([this](Tab tapped) {
             playFx(FX_CLICK);
             onClick(tapped);

@@ -40,7 +40,8 @@ bool helpPopup::init(bool closable) {
     addBackdrop(kDimOpacity)->setZ(-1);
     setTouchEnabled(true);
 
-    woodPanel* const panel = add(woodPanel::create(kPanelSize, woodPanel::POPUP), windowCenter(kPanelLift), 1);
+    woodPanel* const panel =
+        add(woodPanel::create(kPanelSize, woodPanel::POPUP), windowCenter(kPanelLift), 1);
     panel->getEdge()->setPosition({panel->center().x, 381});
     _pCloseBtn = addCloseButton(panel, {614, 738});
     _pCloseBtn->setVisible(closable);
@@ -65,15 +66,16 @@ void helpPopup::addPages(Node* panel) {
 }
 
 void helpPopup::addPageControls(Node* panel) {
-    Node* const controls = panel->place(Node::create(), {.at = {panel->center().x, 60}, .z = zorder::kContent, .scale = 0.9});
+    Node* const controls =
+        panel->place(Node::create(), {.at = {panel->center().x, 60}, .z = zorder::kContent, .scale = 0.9});
     _pPageLabel = controls->add(makeDigits(kRimmedDigits), Point(0, -10));
 
     const auto addArrow = [controls](bool backwards, std::function<void()> handler) {
         engine::Sprite* const arrow = engine::Sprite::create("btn_play");
         arrow->setColor(kArrowColor);
         arrow->setFlipped(backwards, false);
-        placeButton(controls, spriteButton::create(arrow), {.at = {backwards ? -kArrowOffset : kArrowOffset, 0}},
-                    std::move(handler));
+        placeButton(controls, spriteButton::create(arrow),
+                    {.at = {backwards ? -kArrowOffset : kArrowOffset, 0}}, std::move(handler));
     };
     addArrow(true, [this] { onPagePrev(); });
     addArrow(false, [this] { onPageNext(); });

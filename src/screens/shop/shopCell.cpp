@@ -78,7 +78,7 @@ void shopCell::resetData(TSHOP_TYPE type, int row) {
 void shopCell::showVideoOffer() {
     _pMainText->setText(localized(FORMAT_STR64("SHOP_ADS_MSG_MAIN_%d", _nType), getOffer().count));
     const bool fits = _pMainText->width() * kMainTextScale <= kMaxMainTextWidth;
- _pMainText->setScale(fits ? kMainTextScale : kLongMainTextWidth / _pMainText->width());
+    _pMainText->setScale(fits ? kMainTextScale : kLongMainTextWidth / _pMainText->width());
     _pSubText->setFontSize(UiContext::current().getFontSize(kSubTextSize));
     _pSubText->setText(localized(FORMAT_STR64("SHOP_ADS_MSG_SUB_%d", _nType)));
     shrinkFontBelowHeight(_pSubText, kMaxSubTextHeight, 1);

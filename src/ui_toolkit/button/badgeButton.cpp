@@ -43,7 +43,10 @@ bool badgeButton::init(TBTN_TYPE type) {
     _nType = type;
     _bShowBadge = tool.items != nullptr;
     place(textRoundBox::create(localized(tool.captionKey), textRoundBox::LIGHT),
-          {.at = {width() / 2, kCaptionY}, .z = zorder::kCover, .anchor = engine::anchor::kBottom, .scale = kCaptionScale});
+          {.at = {width() / 2, kCaptionY},
+           .z = zorder::kCover,
+           .anchor = engine::anchor::kBottom,
+           .scale = kCaptionScale});
     resetBadgeNum();
     return true;
 }
@@ -54,8 +57,9 @@ void badgeButton::resetBadgeNum() {
         return;
     }
     if (!_pBadge) {
-        _pBadge = place(spBadge::create(),
-                        {.at = {width(), height()}, .z = zorder::kCover, .anchor = engine::anchor::kTopRight});
+        _pBadge =
+            place(spBadge::create(),
+                  {.at = {width(), height()}, .z = zorder::kCover, .anchor = engine::anchor::kTopRight});
     }
     _pBadge->setNumber(itemCount());
 }

@@ -8,8 +8,9 @@
 namespace {
 
 constexpr std::array<const char*, woodTextButton::CANCEL + 1> kCaptionKeys{
-    "BTN_TEXT_PUT",    "BTN_TEXT_REMATCH", "BTN_TEXT_REVIEW", "BTN_TEXT_EXIT", "BTN_TEXT_RESIGN", "BTN_TEXT_REQ_DRAW",
-    "BTN_TEXT_ACCEPT", "BTN_TEXT_REJECT",  "BTN_TEXT_RETRY",  "BTN_TEXT_NEXT", "BTN_TEXT_CANCEL"};
+    "BTN_TEXT_PUT",    "BTN_TEXT_REMATCH",  "BTN_TEXT_REVIEW", "BTN_TEXT_EXIT",
+    "BTN_TEXT_RESIGN", "BTN_TEXT_REQ_DRAW", "BTN_TEXT_ACCEPT", "BTN_TEXT_REJECT",
+    "BTN_TEXT_RETRY",  "BTN_TEXT_NEXT",     "BTN_TEXT_CANCEL"};
 
 constexpr float kCaptionMargins = 60;
 

@@ -17,7 +17,8 @@ spCoin* spCoin::create(int amount) {
 }
 
 bool spCoin::init(int amount) {
-    place(engine::Sprite::create("coin_100"), {.at = kCoinSize.center(), .z = zorder::kFace, .scale = kCoinScale});
+    place(engine::Sprite::create("coin_100"),
+          {.at = kCoinSize.center(), .z = zorder::kFace, .scale = kCoinScale});
     _pAmount = place(makeDigits(kPlainDigits),
                      {.at = kAmountStart, .z = zorder::kContent, .anchor = engine::anchor::kLeft});
     change(amount);

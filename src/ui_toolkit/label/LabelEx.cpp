@@ -59,11 +59,13 @@ LabelEx* LabelEx::createWithTTF(std::string_view text, const std::string& fontFi
     return family ? createWithSystemFont(text, *family, size, dimensions, align, verticalAlign) : nullptr;
 }
 
-LabelEx* LabelEx::createWithTTF(const TTFConfig& config, std::string_view text, Align align, int maxLineWidth) {
+LabelEx* LabelEx::createWithTTF(const TTFConfig& config, std::string_view text, Align align,
+                                int maxLineWidth) {
     return createWithTTF(text, config.fontFile, config.fontSize, {maxLineWidth, 0}, align);
 }
 
-LabelEx* LabelEx::createWithCharMap(engine::Texture* texture, int itemWidth, int itemHeight, int startCharacter) {
+LabelEx* LabelEx::createWithCharMap(engine::Texture* texture, int itemWidth, int itemHeight,
+                                    int startCharacter) {
     const auto first = static_cast<char32_t>(startCharacter);
     return withBitmapFont(engine::BitmapFont::fromGrid(texture, {itemWidth, itemHeight}, first), Align::Left);
 }
@@ -76,7 +78,8 @@ LabelEx* LabelEx::createWithCharMap(const std::string& imageFile, int itemWidth,
 
 LabelEx* LabelEx::createWithCharMap(const std::string& plistFile) {
     const engine::ValueMap map = engine::readPropertyList(plistFile);
-    const std::string image = std::filesystem::path(plistFile).replace_filename(lookUp(map, "image").asString());
+    const std::string image =
+        std::filesystem::path(plistFile).replace_filename(lookUp(map, "image").asString());
     return createWithCharMap(image, lookUp(map, "itemWidth").asInt(), lookUp(map, "itemHeight").asInt(),
                              lookUp(map, "startCharacter").asInt());
 }

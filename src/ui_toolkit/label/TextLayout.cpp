@@ -43,7 +43,8 @@ void TextLayout::setFontSize(int size) {
 
 void TextLayout::setString(const std::string& text) {
     int errorPos = 0;
-    _strText = StrUtil::isValidUTF8(text, errorPos) ? text : text.substr(0, static_cast<std::size_t>(errorPos));
+    _strText =
+        StrUtil::isValidUTF8(text, errorPos) ? text : text.substr(0, static_cast<std::size_t>(errorPos));
     showText();
 }
 
@@ -65,7 +66,9 @@ void TextLayout::showText() {
 }
 
 void TextLayout::shortenLabelTTFString(engine::Label* label, int width) {
-    const auto fits = [&](const std::string& text) { return label->widthOf(text) <= static_cast<float>(width); };
+    const auto fits = [&](const std::string& text) {
+        return label->widthOf(text) <= static_cast<float>(width);
+    };
     if (fits(label->text())) return;
     std::u32string kept = engine::toUtf32(label->text());
     while (!kept.empty() && !fits(engine::toUtf8(kept) + kEllipsis)) kept.pop_back();

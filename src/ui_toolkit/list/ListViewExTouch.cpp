@@ -21,7 +21,8 @@ bool hasMoved(const Touch& touch) {
 
 bool ListViewEx::hitTest(Point world) const {
     const auto [left, bottom, right, top] = _hitMargins;
-    return engine::Rect(-left, -bottom, left + width() + right, bottom + height() + top).contains(toLocal(world));
+    return engine::Rect(-left, -bottom, left + width() + right, bottom + height() + top)
+        .contains(toLocal(world));
 }
 
 bool ListViewEx::onTouchBegan(const Touch& touch) {
@@ -39,7 +40,8 @@ void ListViewEx::touchRow(const Touch& touch) {
     const std::optional<int> row = rowAt(content()->toLocal(touch.position), true);
     _pTouchedCell = row ? cellAtIndex(*row) : nullptr;
     if (!_pTouchedCell) return;
-    after(kLongTouchSeconds, [this] { onLongTouch(); }, kLongTouchKey);
+    after(
+        kLongTouchSeconds, [this] { onLongTouch(); }, kLongTouchKey);
     notifyHighlight(_pTouchedCell, true);
 }
 
@@ -57,7 +59,8 @@ void ListViewEx::onLongTouch() {
 void ListViewEx::onTouchEnded(const Touch& touch) {
     const CellRef cell = dropTouchedCell();
     endTouch(touch);
-    if (cell && worldBounds().contains(touch.position) && !hasMoved(touch) && engine::isStillReachable(*this, touch)) {
+    if (cell && worldBounds().contains(touch.position) && !hasMoved(touch) &&
+        engine::isStillReachable(*this, touch)) {
         notifyTouched(cell, cell->toLocal(touch.position));
     }
 }

@@ -43,7 +43,8 @@ bool alertBox::init(const std::string& message, const Callback&, int dimOpacity)
 void alertBox::addBtn(int kind, Callback callback) {
     if (kind < BTN_OK || kind > BTN_NO) return;
     removeBtn(kind);
-    spriteButton* button = spriteButton::create(textRoundBox::create(localized(kCaptionKeys[kind]), textRoundBox::DARK));
+    spriteButton* button =
+        spriteButton::create(textRoundBox::create(localized(kCaptionKeys[kind]), textRoundBox::DARK));
     button->setTag(kFirstButtonTag + kind);
     button->onTap([this, kind] { onClick(kind); });
     _vecBtn.push_back({kind, _pPanel->add(button, zorder::kFace), std::move(callback)});

@@ -36,10 +36,12 @@ spriteButton* popupBase::addBackdrop(int dimOpacity) {
 }
 
 spriteButton* popupBase::addCloseButton(engine::Node* panel, engine::Point topRight) {
-    return placeButton(
-        panel, spriteButton::create("btn_close"),
-        {.at = topRight, .z = zorder::kCorner, .anchor = engine::anchor::kTopRight, .scale = kCloseButtonScale},
-        [this] { onClose(); });
+    return placeButton(panel, spriteButton::create("btn_close"),
+                       {.at = topRight,
+                        .z = zorder::kCorner,
+                        .anchor = engine::anchor::kTopRight,
+                        .scale = kCloseButtonScale},
+                       [this] { onClose(); });
 }
 
 void popupBase::popIn(engine::Node* panel, float seconds) {

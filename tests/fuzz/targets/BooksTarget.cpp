@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "board_ai/board/GameRecord.h"
 #include "board_ai/books/boardDBData.h"
 #include "board_ai/books/kivoBestDB.h"
 #include "board_ai/books/kivoNewDB.h"
-#include "board_ai/board/GameRecord.h"
 #include "board_ai/keys/flipMgr.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
 #include "engine/core/Random.h"

@@ -44,7 +44,10 @@ struct FakeNetwork final : engine::NetworkStandIn {
         const std::scoped_lock lock(repliesMutex);
         const auto reply = repliesByUrl.find(request.url);
         if (reply == repliesByUrl.end()) return {.request = std::move(request), .error = "unreachable"};
-        return {.request = std::move(request), .succeeded = true, .code = engine::HttpResponse::kOk, .body = reply->second};
+        return {.request = std::move(request),
+                .succeeded = true,
+                .code = engine::HttpResponse::kOk,
+                .body = reply->second};
     }
 
     std::shared_ptr<engine::WebSocketLink> openSocket(engine::WebSocketLink::Events events) override {
@@ -137,15 +140,18 @@ void GameTarget::takeBoardStep(const Step& step) {
     if (step.word == "put" && game._nGameType == TGAME_ONLINE) {
         if (!scene().isGameOver() && board().getTurn() == game._nMyDolType) area().putDolOnlineOp(point);
     } else if (step.word == "tap" && isReplay) {
-        driver->tap(area().worldBounds().contains(placeOf(point)) ? placeOf(point) : area().worldBounds().center());
+        driver->tap(area().worldBounds().contains(placeOf(point)) ? placeOf(point)
+                                                                  : area().worldBounds().center());
     } else if (step.word == "press") {
         press(static_cast<woodTextButton::TBTN_TYPE>(step.choice(woodTextButton::CANCEL + 1)));
     } else if (step.word == "options") {
         scene().onClickMenuBtn();
     } else if (step.word == "info" && isMatch && !userInfoPopup::_this) {
-        userInfoPopup::create((step.choice(2) == 0 ? scene().getBottomPanel() : scene().getTopPanel())->getType());
+        userInfoPopup::create(
+            (step.choice(2) == 0 ? scene().getBottomPanel() : scene().getTopPanel())->getType());
     } else if (step.word == "seek" && isReplay) {
-        constexpr std::array kSeeks{&gameScene::undoAll, &gameScene::undo, &gameScene::play, &gameScene::playAll};
+        constexpr std::array kSeeks{&gameScene::undoAll, &gameScene::undo, &gameScene::play,
+                                    &gameScene::playAll};
         (scene().*kSeeks[step.choice(kSeeks.size())])();
     }
 }

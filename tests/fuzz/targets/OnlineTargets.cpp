@@ -4,6 +4,7 @@
 
 #include "_common/json/JsonWrite.h"
 #include "fuzz/targets/GameTarget.h"
+#include "game/data/RatingLimit.h"
 #include "online/api/commonSvrMgr.h"
 #include "online/match/gameCenterMpSvr.h"
 #include "online/room/protocol/RoomProtocol.h"
@@ -11,7 +12,6 @@
 #include "screens/lists/rankLayer.h"
 #include "screens/popups/uiIndicator.h"
 #include "server/rooms/Frames.h"
-#include "game/data/RatingLimit.h"
 
 namespace fuzz {
 namespace {
@@ -65,7 +65,8 @@ class RoomTarget final : public GameTarget {
             EXPECT_TRUE(after.hasSame(before)) << "a bystander changed the game";
         }
         if (after.scene.get() != before.scene.get()) return;
-        const bool mayMove = before.result == TRESULT_NONE && wasMyTurn == (step.word == "put" || step.word == "press");
+        const bool mayMove =
+            before.result == TRESULT_NONE && wasMyTurn == (step.word == "put" || step.word == "press");
         EXPECT_LE(after.moves.size(), before.moves.size() + mayMove) << "a stone came out of turn";
         EXPECT_TRUE(std::ranges::mismatch(before.moves, after.moves).in1 == before.moves.end());
         EXPECT_TRUE(std::ranges::none_of(after.moves, &KIVO::POS::isInvalid));
@@ -75,8 +76,12 @@ class RoomTarget final : public GameTarget {
     void enter(const Step& step) {
         _watching = step.word == "watch";
         if (_watching) {
-            api()._vecOnlineGame = {
-                {.roomNo = 1, .user1Id = "a", .user2Id = "b", .blackIdx = 0, .gameNo = 1, .moves = step.rest}};
+            api()._vecOnlineGame = {{.roomNo = 1,
+                                     .user1Id = "a",
+                                     .user2Id = "b",
+                                     .blackIdx = 0,
+                                     .gameNo = 1,
+                                     .moves = step.rest}};
             api()._nSelectedGame = 0;
             gameManager().startGame(TGAME_WATCH);
         } else {
@@ -175,7 +180,8 @@ class ApiTarget final : public GameTarget {
             const bool tied = row > 0 && users[row].rating == users[row - 1].rating;
             EXPECT_EQ(users[row].rank, tied ? users[row - 1].rank : row + 1);
         }
-        for (const SONLINE_GAME& game : api()._vecOnlineGame) EXPECT_THAT(game.blackIdx, testing::AnyOf(0, 1));
+        for (const SONLINE_GAME& game : api()._vecOnlineGame)
+            EXPECT_THAT(game.blackIdx, testing::AnyOf(0, 1));
     }
 };
 

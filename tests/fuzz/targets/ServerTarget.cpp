@@ -26,7 +26,8 @@ struct Client final : server::Link {
     void send(std::string frame) override {
         EXPECT_TRUE(open) << "sent after closing: " << frame;
         EXPECT_TRUE(isUtf8(frame)) << "a web socket would close on " << frame;
-        EXPECT_TRUE(zumbraMPPacket(state).parse(frame.data(), frame.size())) << "the game would close on " << frame;
+        EXPECT_TRUE(zumbraMPPacket(state).parse(frame.data(), frame.size()))
+            << "the game would close on " << frame;
     }
     void close() override { open = false; }
 
@@ -40,7 +41,9 @@ struct Client final : server::Link {
 ///     post PATH BODY a request to the API
 class Session {
 public:
-    Session() { _store.updatePlayer(kBystander, {.name = "bystander", .score = server::Score{12345, 1, 0, 0}}); }
+    Session() {
+        _store.updatePlayer(kBystander, {.name = "bystander", .score = server::Score{12345, 1, 0, 0}});
+    }
 
     void take(const Step& step) {
         const Step addressed(step.rest);
@@ -81,7 +84,8 @@ private:
         JsonDocument json;
         EXPECT_TRUE(isUtf8(reply.body) && parseJson(reply.body, json)) << reply.body;
         const auto result = static_cast<server::ApiResult>(getJsonInt32Value(json, "err_cd", -1));
-        EXPECT_TRUE(result == server::ApiResult::Success || result == server::ApiResult::BadField) << reply.body;
+        EXPECT_TRUE(result == server::ApiResult::Success || result == server::ApiResult::BadField)
+            << reply.body;
         EXPECT_EQ(reply.body.find(kBystander), std::string::npos);
         EXPECT_EQ(_store.standing(kBystander).rating, 12345);
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/StoredSettings.h"
 #include "fuzz/targets/GameTarget.h"
+#include "game/data/RatingLimit.h"
 #include "game/data/moreDataMgr.h"
 #include "online/app/_noticeMgr.h"
 #include "online/app/zumbraCommonSvrMgr.h"
@@ -21,7 +22,6 @@
 #include "screens/avatars/avataPopup.h"
 #include "screens/lists/recordHistoryLayer.h"
 #include "screens/shop/shopPopup.h"
-#include "game/data/RatingLimit.h"
 
 namespace fuzz {
 namespace {
@@ -135,7 +135,8 @@ private:
         EXPECT_THAT(game.AiLevel, AllOf(Ge(0), Lt(AI_LEVEL_COUNT)));
         EXPECT_LE(game.MyOnlineGameData.rating, MAX_RATING);
         EXPECT_THAT(game.MainTabIdx.load(), AnyOf(0, 1, 2, 4));
-        EXPECT_THAT(game.BoardScale, AllOf(Ge(GameManager::MIN_BOARD_SCALE), Le(GameManager::MAX_BOARD_SCALE)));
+        EXPECT_THAT(game.BoardScale,
+                    AllOf(Ge(GameManager::MIN_BOARD_SCALE), Le(GameManager::MAX_BOARD_SCALE)));
         EXPECT_LE(std::ranges::count(moreDataMgr::getInstance()->getGiboList(), false, &SGIBO_RECORD::lk),
                   moreDataMgr::MAX_UNLOCKED_RECORDS);
     }

@@ -34,7 +34,8 @@ TEST_F(MoveClock, AQuickMoveEarnsTimeAndASlowOneCosts) {
         {{1, 1, 1, 1, 1, 1}, 49},
         {{1, 1, 1, 1, 1, 1, 1, 1}, 50},
     };
-    for (const auto& [moves, limit] : cases) EXPECT_DOUBLE_EQ(afterMoves(moves), limit) << testing::PrintToString(moves);
+    for (const auto& [moves, limit] : cases)
+        EXPECT_DOUBLE_EQ(afterMoves(moves), limit) << testing::PrintToString(moves);
 }
 
 TEST_F(MoveClock, APauseKeepsTheTimeAndOnlyARunningClockEarns) {

@@ -18,8 +18,9 @@ namespace {
 /// Of this many buttons picked at random, the one that was tapped least is chosen.
 constexpr int kRivalButtons = 3;
 
-constexpr std::array kTexts{"a",     "Kivo",  " ",   "%s%n%d", "'\"\\", "|&=+", "\": \"",        "오목",
-                            "五目並べ", "Рэндзю", "😀", "\n\t",   "e\u0301", "<b>",  "WWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array kTexts{"a",    "Kivo",   " ",       "%s%n%d",   "'\"\\",
+                            "|&=+", "\": \"", "오목",    "五目並べ", "Рэндзю",
+                            "😀",    "\n\t",   "e\u0301", "<b>",      "WWWWWWWWWWWWWWWWWWWW"};
 constexpr int kEditKeyCount = static_cast<int>(engine::EditKey::Enter) + 1;
 
 Point middleOf(const Node* node) {

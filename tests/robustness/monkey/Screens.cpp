@@ -80,7 +80,8 @@ void Screens::observe(const Driver& driver) {
     std::set<std::string> inView;
     for (const engine::Node* node : driver.shownNodes()) {
         if (node == gameScene::_this) inView.insert(kGames.at(gameManager()._nGameType));
-        if (const auto screen = kScreens.find(typeid(*node)); screen != kScreens.end()) inView.insert(screen->second);
+        if (const auto screen = kScreens.find(typeid(*node)); screen != kScreens.end())
+            inView.insert(screen->second);
     }
     for (auto& [name, visits] : _visits) {
         visits.count += inView.contains(name) && !visits.inView;

@@ -14,7 +14,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         auto* const generic = reinterpret_cast<sockaddr*>(&address);
         socklen_t size = sizeof address;
-        if (bind(_socket, generic, size) || listen(_socket, SOMAXCONN) || getsockname(_socket, generic, &size)) {
+        if (bind(_socket, generic, size) || listen(_socket, SOMAXCONN) ||
+            getsockname(_socket, generic, &size)) {
             throw std::system_error(errno, std::generic_category(), "cannot listen");
         }
         _number = ntohs(address.sin_port);

@@ -49,8 +49,9 @@ std::string samples::rankPage(int first, int count, bool more) {
     std::string rows;
     for (int row = first; row < first + count; ++row) {
         rows += StrUtil::format(R"(%s{"nm":"Player %d","url":"%d","cc":"%s","rt":%d,"w":%d,"l":%d,"d":3})",
-                                rows.empty() ? "" : ",", row + 1, row % 57 + 1, kCountries[row % std::size(kCountries)],
-                                24000 - 95 * row, 1500 - 7 * row, 200 + row);
+                                rows.empty() ? "" : ",", row + 1, row % 57 + 1,
+                                kCountries[row % std::size(kCountries)], 24000 - 95 * row, 1500 - 7 * row,
+                                200 + row);
     }
     return StrUtil::format(R"({"err_cd":0,"rk":1234,"mr":%d,"list":[%s]})", more, rows.c_str());
 }

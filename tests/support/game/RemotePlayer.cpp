@@ -17,9 +17,10 @@ namespace {
 
 RemotePlayer::RemotePlayer(const Setup& setup)
     : _name(setup.name),
-      _process({std::filesystem::read_symlink("/proc/self/exe"), std::string("--gtest_filter=") + kSuite + ".*",
-                "--gtest_brief=1", "--gtest_repeat=1", "--gtest_output="},
-               {kLineDescriptor}, {std::string(kVariable) + "=1", "TMPDIR=" + _folder.path()}) {
+      _process(
+          {std::filesystem::read_symlink("/proc/self/exe"), std::string("--gtest_filter=") + kSuite + ".*",
+           "--gtest_brief=1", "--gtest_repeat=1", "--gtest_output="},
+          {kLineDescriptor}, {std::string(kVariable) + "=1", "TMPDIR=" + _folder.path()}) {
     for (const std::string& line :
          {setup.name, std::to_string(setup.apiPort), std::to_string(setup.roomPort), setup.serverFolder}) {
         _process.writeLine(line);
@@ -48,7 +49,7 @@ void RemotePlayer::await(const std::string& command, std::string_view reply) {
     const auto deadline = std::chrono::steady_clock::now() + 1min;
     for (std::string last; (last = (*this)(command)) != reply; std::this_thread::sleep_for(2ms)) {
         if (std::chrono::steady_clock::now() < deadline) continue;
-        throw std::runtime_error(_name + " still answers \"" + last + "\" to: " + command + "; the screen shows " +
-                                 (*this)("texts"));
+        throw std::runtime_error(_name + " still answers \"" + last + "\" to: " + command +
+                                 "; the screen shows " + (*this)("texts"));
     }
 }

@@ -25,8 +25,8 @@ public:
     /// Closes the game in good order, unless it was killed.
     ~RemotePlayer();
 
-    /// Carries out a command of RemotePlayerHands.cpp, such as "put H8" or "tap BTN_TEXT_REMATCH", and answers
-    /// its reply.
+    /// Carries out a command of RemotePlayerHands.cpp, such as "put H8" or "tap BTN_TEXT_REMATCH", and
+    /// answers its reply.
     std::string operator()(const std::string& command);
     /// Waits, with the player's clock standing, until a command gets this reply.
     void await(const std::string& command, std::string_view reply = "1");

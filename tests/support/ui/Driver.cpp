@@ -48,8 +48,9 @@ Node* firstOf(const std::vector<Node*>& nodes, Predicate matches) {
 Driver::Driver(Size frameSize) {
     Clock::drive();
     if (files::resourceFolders().empty()) files::setResourceFolders({KIVO_RESOURCE_DIR});
-    setMissingResourceHandler(
-        [](std::string_view kind, std::string_view name) { ADD_FAILURE() << "missing " << kind << ": " << name; });
+    setMissingResourceHandler([](std::string_view kind, std::string_view name) {
+        ADD_FAILURE() << "missing " << kind << ": " << name;
+    });
     _director = std::make_unique<Director>(frameSize, std::make_unique<Device>());
 }
 
@@ -234,7 +235,8 @@ Node* Driver::findText(std::string_view text) const {
 }
 
 bool Driver::sees(std::string_view part) const {
-    return std::ranges::any_of(texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
+    return std::ranges::any_of(texts(),
+                               [part](const std::string& text) { return text.find(part) != text.npos; });
 }
 
 std::vector<std::string> Driver::texts() const {

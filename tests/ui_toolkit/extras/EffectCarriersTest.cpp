@@ -24,7 +24,8 @@ protected:
     }
 
     void expectProgram(const engine::Sprite* sprite, const std::string& name) {
-        engine::Program* cached = name.ends_with("::") ? nullptr : driver.director().renderer().namedProgram(name, "");
+        engine::Program* cached =
+            name.ends_with("::") ? nullptr : driver.director().renderer().namedProgram(name, "");
         EXPECT_EQ(cached == nullptr, name.ends_with("::")) << name << " is not in the cache";
         EXPECT_EQ(sprite->effect() ? &sprite->effect()->program() : nullptr, cached) << name;
     }
@@ -32,18 +33,25 @@ protected:
 
 TEST_F(EffectCarriers, EachTypeNumberBindsItsCachedProgramAndAnyOtherNone) {
     auto* view = ImageViewEx::create("orange", TextureType::SpriteFrame);
-    for (int type = 0; const std::string name : {"", "Grayscale", "GaussianBlur", "Halftone", "Pixellate", "Polkadot", "Sepia", "Sketch", "Vignette", "Trapezoid", ""}) {
+    for (int type = 0;
+         const std::string name : {"", "Grayscale", "GaussianBlur", "Halftone", "Pixellate", "Polkadot",
+                                   "Sepia", "Sketch", "Vignette", "Trapezoid", ""}) {
         view->setShader(static_cast<ImageViewEx::ShaderType>(type++));
         expectProgram(view, "ShaderType::" + name);
     }
 
     auto* sprite = ShaderSprite::createWithSpriteFrameName("orange");
-    for (int type = 0; const std::string name : {"", "Grayscale", "White", "GaussianBlur", "Halftone", "Pixellate", "Polkadot", "Sepia", "Sketch", "Vignette", "Trapezoid", "", "WaterWave", ""}) {
+    for (int type = 0; const std::string name :
+                       {"", "Grayscale", "White", "GaussianBlur", "Halftone", "Pixellate", "Polkadot",
+                        "Sepia", "Sketch", "Vignette", "Trapezoid", "", "WaterWave", ""}) {
         sprite->setShader(static_cast<ShaderSprite::ShaderType>(type++));
         expectProgram(sprite, "ShaderType::" + name);
     }
 
-    for (int type = -1; const std::string name : {"", "", "Grayscale", "White", "GaussianBlur", "Halftone", "Pixellate", "Polkadot", "Sepia", "Sketch", "Vignette", "Trapezoid", "WaterWave", "Noise", "Emboss", "Swirl", "Pinch", ""}) {
+    for (int type = -1;
+         const std::string name :
+         {"", "", "Grayscale", "White", "GaussianBlur", "Halftone", "Pixellate", "Polkadot", "Sepia",
+          "Sketch", "Vignette", "Trapezoid", "WaterWave", "Noise", "Emboss", "Swirl", "Pinch", ""}) {
         sprite->run(ShaderAction::create(static_cast<ShaderAction::Type>(type++), 1, 0, 1));
         expectProgram(sprite, "Type::" + name);
     }
@@ -63,7 +71,8 @@ TEST_F(EffectCarriers, ViewsOfOneProgramKeepTheirOwnArgumentsAndFadeWithTheirNod
 }
 
 TEST_F(EffectCarriers, AnActionFadesASpriteOrAButtonToGreyAndBack) {
-    for (engine::Node* node : std::vector<engine::Ref<engine::Node>>{engine::Sprite::create("orange"), addButton()}) {
+    for (engine::Node* node :
+         std::vector<engine::Ref<engine::Node>>{engine::Sprite::create("orange"), addButton()}) {
         const engine::Ref action = ShaderAction::create(ShaderAction::Type::Grayscale, 1, 0, 1);
         screen->add(node, kSpot)->run(action);
         EXPECT_THAT(seen(), LooksLike(kOrange));

@@ -38,7 +38,8 @@ engine::Frame pictureInSheet() {
     for (int i = 0; i < kWidth * kHeight; ++i) {
         const int x = i % kWidth, y = i / kWidth;
         const Color c = pictureAt(x, y).premultiplied();
-        std::ranges::copy(std::array{c.r, c.g, c.b, c.a}, &sheet.pixels[((kTop + y) * kSide + kLeft + x) * 4]);
+        std::ranges::copy(std::array{c.r, c.g, c.b, c.a},
+                          &sheet.pixels[((kTop + y) * kSide + kLeft + x) * 4]);
     }
     return {engine::Texture::create(sheet, 1, engine::Sampling::Nearest), {kLeft, kTop, kWidth, kHeight}};
 }
@@ -48,7 +49,8 @@ Rgba toRgba(Color c) {
 }
 
 Rgba at(Point uv) {
-    return toRgba(pictureAt(std::clamp<int>(uv.x * kWidth, 0, kWidth - 1), std::clamp<int>(uv.y * kHeight, 0, kHeight - 1)));
+    return toRgba(pictureAt(std::clamp<int>(uv.x * kWidth, 0, kWidth - 1),
+                            std::clamp<int>(uv.y * kHeight, 0, kHeight - 1)));
 }
 
 Rgba grey(float level, float alpha = kAlpha) {
@@ -141,7 +143,8 @@ const Formula kFormulas[] = {
     {"White", White, 0.3, [](Point uv, float a) -> Rgba { return at(uv) + grey(a, 0); }},
     {"GaussianBlur", GaussianBlur, 1, blur},
     {"Halftone", Halftone, 1.37, halftone},
-    {"Pixellate", Pixellate, 0.37, [](Point uv, float a) { return at(cellCenter(uv, a / 3.333f, a / 3.333f)); }},
+    {"Pixellate", Pixellate, 0.37,
+     [](Point uv, float a) { return at(cellCenter(uv, a / 3.333f, a / 3.333f)); }},
     {"Polkadot", Polkadot, 0.57, polkadot},
     {"Sepia", Sepia, 0.9, sepia},
     {"Sketch", Sketch, 0.8, sketch},
@@ -150,10 +153,14 @@ const Formula kFormulas[] = {
     {"WaterWave", WaterWave, 3,
      [](Point uv, float a) { return at(uv + kPixel * (a * std::sin(kTime * 10 + (uv.x + uv.y) * 100))); }},
     {"Emboss", Emboss, 0.6,
-     [](Point uv, float a) { return mix(at(uv), grey(a - 5 * avg(at(uv - kPixel)) + 5 * avg(at(uv + kPixel))), a); }},
+     [](Point uv, float a) {
+         return mix(at(uv), grey(a - 5 * avg(at(uv - kPixel)) + 5 * avg(at(uv + kPixel))), a);
+     }},
     {"Swirl", Swirl, 0.3, swirl},
     {"Pinch", Pinch, 0.6,
-     [](Point uv, float a) { return at(kMiddle + (uv - kMiddle) * (1 - a * (1 - 2 * uv.distanceTo(kMiddle)))); }},
+     [](Point uv, float a) {
+         return at(kMiddle + (uv - kMiddle) * (1 - a * (1 - 2 * uv.distanceTo(kMiddle))));
+     }},
     {"Shiny", Shiny, 0, [](Point uv, float) { return brightened(uv, 1 + 0.8f * std::sin(8 * kShinyTime)); }},
     {"ButtonNormal", ButtonNormal, 0, [](Point uv, float) { return at(uv); }},
     {"ButtonPressed", ButtonPressed, 0, [](Point uv, float) { return brightened(uv, 0.5); }},
@@ -176,7 +183,8 @@ int countDifferences(const Bitmap& rendered, const Formula& formula) {
 
 class EffectFormulas : public ToolkitTest {
 protected:
-    static engine::Sprite* spriteWith(const engine::Frame& frame, ImageEffect effect, float argument, float time = kTime) {
+    static engine::Sprite* spriteWith(const engine::Frame& frame, ImageEffect effect, float argument,
+                                      float time = kTime) {
         engine::Sprite* sprite = engine::Sprite::create(frame);
         bindEffect(*sprite, effect, "Test");
         EXPECT_EQ(sprite->effect() == nullptr, effect == None) << "the program does not compile";
@@ -230,8 +238,10 @@ TEST_F(EffectFormulas, SheetOfAllEffects) {
     screen->add(engine::ColorBox::create(screen->size(), {70, 110, 130}));
     for (int i = 0; const Formula& formula : all) {
         const Point place(80 + i % 4 * 160, 1050 - i / 4 * 185);
-        const float argument = formula.effect == Halftone || formula.effect == Polkadot ? 0.3f : formula.argument;
-        screen->add(spriteWith(driver.director().pictures().frame("char_07"), formula.effect, argument), place);
+        const float argument =
+            formula.effect == Halftone || formula.effect == Polkadot ? 0.3f : formula.argument;
+        screen->add(spriteWith(driver.director().pictures().frame("char_07"), formula.effect, argument),
+                    place);
         screen->add(engine::Label::create(formula.name, {.fontSize = 17}), place - Point(0, 85));
         ++i;
     }

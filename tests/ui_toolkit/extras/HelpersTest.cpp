@@ -20,7 +20,8 @@ TEST_F(NodeHelpers, ACodeWithoutAFlagShowsTheUnknownOne) {
     const auto textureOf = [](const char* code) { return makeCountryFlagImage(code)->frame().texture.get(); };
     engine::Pictures& pictures = driver.director().pictures();
     EXPECT_EQ(textureOf("KR"), pictures.texture("image/flags/kr.png"));
-    for (const char* code : {"", "q9", "../../icon"}) EXPECT_EQ(textureOf(code), pictures.texture("image/flags/xx.png")) << code;
+    for (const char* code : {"", "q9", "../../icon"})
+        EXPECT_EQ(textureOf(code), pictures.texture("image/flags/xx.png")) << code;
 }
 
 TEST_F(NodeHelpers, SearchesStartAtTheNodeAndGoDepthFirst) {
@@ -67,8 +68,15 @@ TEST(PointUtil, Angles) {
         Point to;
         float degrees, rotation;
     };
-    for (const Case& c : {Case{{0, 0}, 90, 0}, {{0, 3}, 90, 0}, {{2, 0}, 0, 90}, {{-1, 0}, 180, 270}, {{0, -1}, 270, 180},
-                          {{1, 1}, 45, 45}, {{-1, -1}, 225, 225}, {{1, -1}, 315, 135}, {{1, -1e-9}, 0, 90}}) {
+    for (const Case& c : {Case{{0, 0}, 90, 0},
+                          {{0, 3}, 90, 0},
+                          {{2, 0}, 0, 90},
+                          {{-1, 0}, 180, 270},
+                          {{0, -1}, 270, 180},
+                          {{1, 1}, 45, 45},
+                          {{-1, -1}, 225, 225},
+                          {{1, -1}, 315, 135},
+                          {{1, -1e-9}, 0, 90}}) {
         EXPECT_NEAR(PointUtil::getAngle360({}, c.to), c.degrees, 1e-3);
         EXPECT_NEAR(PointUtil::getAngle360Rotation({}, c.to), c.rotation, 1e-3);
     }
@@ -101,7 +109,11 @@ TEST(PointUtil, LinesCurvesAndTriangles) {
     EXPECT_THAT(PointUtil::Vec3Bezier4({64, 0}, {0, 64}, {64, 64}, {128, 0}, 0.25f), IsAt(38, 36));
 
     EXPECT_EQ(PointUtil::_inTriangleFunc({1, 3}, {0, 0}, {4, 0}), 12);
-    for (const auto& [point, inside] : {std::pair<Point, bool>{{1, 1}, true}, {{0, 0}, false}, {{2, 2}, false}, {{3, 3}, false}, {{-1, 1}, false}}) {
+    for (const auto& [point, inside] : {std::pair<Point, bool>{{1, 1}, true},
+                                        {{0, 0}, false},
+                                        {{2, 2}, false},
+                                        {{3, 3}, false},
+                                        {{-1, 1}, false}}) {
         EXPECT_EQ(PointUtil::isInTriangle(point, {0, 0}, {4, 0}, {0, 4}), inside);
         EXPECT_EQ(PointUtil::isInTriangle(point, {0, 0}, {0, 4}, {4, 0}), inside);
     }
@@ -111,11 +123,14 @@ TEST(PointUtil, LinesInSpaceMeetAtTheirCrossingWhateverTheirLength) {
     Point3 out;
     EXPECT_TRUE(PointUtil::getIntersectionVec3(out, {0, 0, 0}, {8, 4, 12}, {2, 5, 3}, {2, -3, 3}));
     EXPECT_THAT(out, IsAt(2, 1, 3));
-    EXPECT_TRUE(PointUtil::getIntersectionVec3(out, {0, 0, 1}, {0.5, 0, 1}, {0.25, -0.25, 1}, {0.25, 0.25, 1}));
+    EXPECT_TRUE(
+        PointUtil::getIntersectionVec3(out, {0, 0, 1}, {0.5, 0, 1}, {0.25, -0.25, 1}, {0.25, 0.25, 1}));
     EXPECT_THAT(out, IsAt(0.25, 0, 1));
     EXPECT_FALSE(PointUtil::getIntersectionVec3(out, {0, 0, 0}, {4, 0, 0}, {2, -1, 1}, {2, 1, 1})) << "skew";
-    EXPECT_FALSE(PointUtil::getIntersectionVec3(out, {0, 0, 0}, {4, 0, 0}, {0, 1, 0}, {4, 1, 0})) << "parallel";
-    EXPECT_FALSE(PointUtil::getIntersectionVec3(out, {0, 0, 0}, {4, 0, 0}, {5, -1, 0}, {5, 1, 0})) << "too far";
+    EXPECT_FALSE(PointUtil::getIntersectionVec3(out, {0, 0, 0}, {4, 0, 0}, {0, 1, 0}, {4, 1, 0}))
+        << "parallel";
+    EXPECT_FALSE(PointUtil::getIntersectionVec3(out, {0, 0, 0}, {4, 0, 0}, {5, -1, 0}, {5, 1, 0}))
+        << "too far";
 }
 
 TEST(PointUtil, PlanesAndTrianglesInSpace) {

@@ -92,7 +92,8 @@ TEST_F(VisualEffects, ChildrenComposedOffScreenTakeAnEffectAsOnePicture) {
 }
 
 TEST_F(VisualEffects, TheRippleFieldIsHalfThePictureUpTo320) {
-    for (const auto& [picture, field] : {std::pair<Size, Size>{{1000, 500}, {320, 160}}, {{400, 100}, {200, 50}}}) {
+    for (const auto& [picture, field] :
+         {std::pair<Size, Size>{{1000, 500}, {320, 160}}, {{400, 100}, {200, 50}}}) {
         auto* sprite = engine::Sprite::create("orange");
         sprite->setSize(picture);
         EXPECT_EQ(WaveRipples::createWithSprite(sprite)->getHeightField()->size(), field);

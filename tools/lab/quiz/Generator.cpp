@@ -40,13 +40,16 @@ Prospect scout(const kivoBoard& board, _TQUIZTYPE type, const Collection& collec
         return Prover(attackOf(kind), kScoutBudget).guessShortestWin(board, maxPlies);
     };
     const auto isWanted = [&](int plies) {
-        return collection.wants(type, board.getTurn(), plies) && board.getDolCnt() <= kBaseStones + kStonesPerPly * plies && !hasFour(board) && !collection.has(board.getKey());
+        return collection.wants(type, board.getTurn(), plies) &&
+               board.getDolCnt() <= kBaseStones + kStonesPerPly * plies && !hasFour(board) &&
+               !collection.has(board.getKey());
     };
     try {
         if (const int plies = guess(QUIZ_VCF, longestWin(QUIZ_VCF))) {
             return type == QUIZ_VCF && isWanted(plies) ? Prospect::Wanted : Prospect::Decided;
         }
-        if (type != QUIZ_VCF && isWanted(guess(type, collection.longestWanted(type, board.getTurn())))) return Prospect::Wanted;
+        if (type != QUIZ_VCF && isWanted(guess(type, collection.longestWanted(type, board.getTurn()))))
+            return Prospect::Wanted;
     } catch (Prover::OutOfBudget) {
         // Too tangled to tell, and so to prove.
     }

@@ -15,13 +15,13 @@ void panelFreeBoardControl::makeFreeBoardCtlUI() {
     constexpr float kAnalysisOffset = 210;
     _pPutButton = addBarButton(this, woodTextButton::PUT, 0, onBoard([](gameArea& area) { area.putDol(); }));
     addBarTool(this, badgeButton::CLEAR, -262, onBoard([this](gameArea& area) {
-        area.reset();
-        onStonesRemoved();
-    }));
+                   area.reset();
+                   onStonesRemoved();
+               }));
     addBarTool(this, badgeButton::UNDO2, -160, onBoard([this](gameArea& area) {
-        area.undo(1);
-        onStonesRemoved();
-    }));
+                   area.undo(1);
+                   onStonesRemoved();
+               }));
     _pThink = addBarTool(this, badgeButton::SEARCH, kAnalysisOffset, onBoard(&gameArea::RetryThink));
     // The analysis uses up no items.
     _pThink->enableBadge(false);

@@ -4,13 +4,13 @@
 
 #include "engine/scene/Actions.h"
 #include "game/GameManager.h"
+#include "game/data/RatingLimit.h"
 #include "game/panels/GameActions.h"
 #include "game/panels/timeProgress.h"
 #include "online/match/gameCenterMpSvr.h"
 #include "screens/shop/shopPopup.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/button/badgeButton.h"
-#include "game/data/RatingLimit.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ int panelMyPlayer::bookResult(GAMERESULT::TRESULT result) {
     GameManager& game = gameManager();
     const int rating = static_cast<int>(game.MyOnlineGameData.rating);
     const int outcome = getOutcome(result);
-    const int change = game._nGameType == TGAME_AI ? changeAgainstComputer(outcome, rating) : changeOnline(outcome, rating);
+    const int change =
+        game._nGameType == TGAME_AI ? changeAgainstComputer(outcome, rating) : changeOnline(outcome, rating);
 
     if (userGameData* statistics = game.getGameResultStatusData(true, false)) {
         statistics->addResult(result, _nDolType == KIVO::DOL_BLACK);

@@ -53,7 +53,8 @@ int panelPlayer::bookResult(GAMERESULT::TRESULT result) {
     if (gameManager()._nGameType != TGAME_ONLINE) return 0;
     unsigned& rating = gameCenterMpSvr::getInstance()->_opGameData.rating;
     const int before = static_cast<int>(rating);
-    const int change = GameManager::getAddRate(getOutcome(result), before, static_cast<int>(gameManager().MyOnlineGameData.rating));
+    const int change = GameManager::getAddRate(getOutcome(result), before,
+                                               static_cast<int>(gameManager().MyOnlineGameData.rating));
     rating = static_cast<unsigned>(std::max<std::int64_t>(std::int64_t{before} + change, 0));
     return change;
 }

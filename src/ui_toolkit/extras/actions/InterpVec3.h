@@ -27,7 +27,8 @@ public:
     bool _bLoop = false;
     /// The keys are passed from the last to the first.
     bool _bReverse = false;
-    /// The last key precedes the first, and the first follows the last, in place of each standing in for itself.
+    /// The last key precedes the first, and the first follows the last, in place of each standing in for
+    /// itself.
     bool _bWrapBeforeFirst = false;
     bool _bWrapAfterLast = false;
     TackActionType _nType = TackActionType::Linear;

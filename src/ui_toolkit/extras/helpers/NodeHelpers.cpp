@@ -33,8 +33,9 @@ void replaceShadow(Sprite& node, Sprite* shadow, Point xRange, Point yRange) {
     shadow->setTag(kShadowTag);
     shadow->setFlipped(node.isFlippedX(), node.isFlippedY());
     const Point shift(xRange.x + xRange.y, yRange.x + yRange.y);
-    node.place(shadow,
-               {.at = node.center() + shift, .z = kShadowZ, .color = engine::kBlack, .opacity = kShadowOpacity});
+    node.place(
+        shadow,
+        {.at = node.center() + shift, .z = kShadowZ, .color = engine::kBlack, .opacity = kShadowOpacity});
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ std::string nodeToPngFile(Sprite* sprite) {
     engine::Renderer& renderer = engine::director().renderer();
     engine::RenderTarget* target = engine::RenderTarget::create(sprite->size());
     // Its placement is undone, so that it fills the picture.
-    target->paint(renderer, engine::kTransparent, [&] { sprite->render(renderer, {sprite->transform().inverse()}); });
+    target->paint(renderer, engine::kTransparent,
+                  [&] { sprite->render(renderer, {sprite->transform().inverse()}); });
 
     const std::string path = PathManager::getInstance()->getDocumentPath() + kSavedPicture;
     return target->read(renderer).save(path) ? path : std::string();

@@ -19,7 +19,7 @@ engine::Node* getRecursiveChildByName(engine::Node* node, std::string_view name)
 /// file's path, or an empty text when it could not be written.
 std::string nodeToPngFile(engine::Sprite* sprite);
 
-/// Gives a picture a faint black copy behind it, in place of an earlier one. The copy is shifted by the sum of
-/// each range's two ends; a nine-slice's also grows by their difference.
+/// Gives a picture a faint black copy behind it, in place of an earlier one. The copy is shifted by the sum
+/// of each range's two ends; a nine-slice's also grows by their difference.
 void _makeShadow(engine::NineSlice* node, engine::Point xRange, engine::Point yRange);
 void _makeShadow(engine::Sprite* node, engine::Point xRange, engine::Point yRange);

@@ -114,7 +114,8 @@ bool ButtonEx::onTouchBegan(const engine::Touch& touch) {
     const bool accepted = Button::onTouchBegan(touch);
     if (_fnLongTouch && isPressed() && !wasPressed) {
         _sTouch = touch;
-        after(kLongTouchSeconds, [this] { fireLongTouch(); }, kLongTouchTimer);
+        after(
+            kLongTouchSeconds, [this] { fireLongTouch(); }, kLongTouchTimer);
     }
     return accepted;
 }

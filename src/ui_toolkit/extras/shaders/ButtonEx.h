@@ -38,7 +38,8 @@ public:
 
     void setTitleText(std::string_view text);
     /// Shows an image at `offset` from the button's centre, in place of an earlier one.
-    void setTitleImage(const std::string& image, engine::Point offset = {}, TextureType type = TextureType::File);
+    void setTitleImage(const std::string& image, engine::Point offset = {},
+                       TextureType type = TextureType::File);
 
     /// Lets touches count that far outside the button.
     void setTouchMargin(const Margin& margin) { _sTouchMargin = margin; }

@@ -52,7 +52,8 @@ void bindProgram(engine::Sprite& sprite, const std::string& name, const char* ef
                  const char* vertexSource) {
     const std::string fragmentSource = std::string(glsl::Common_glsl) + effectSource;
     engine::Renderer& renderer = engine::director().renderer();
-    sprite.setEffect(engine::Effect::create(renderer.namedProgram(name, fragmentSource.c_str(), vertexSource)));
+    sprite.setEffect(
+        engine::Effect::create(renderer.namedProgram(name, fragmentSource.c_str(), vertexSource)));
     refreshUniforms(sprite);
 }
 

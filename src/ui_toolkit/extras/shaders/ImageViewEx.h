@@ -7,7 +7,17 @@ class ImageViewEx : public EffectSprite {
 public:
     /// `NotUse` and `RoadTrapezoid` draw the plain picture.
     enum class ShaderType {
-        NotUse, Grayscale, GaussianBlur, Halftone, Pixellate, Polkadot, Sepia, Sketch, Vignette, Trapezoid, RoadTrapezoid,
+        NotUse,
+        Grayscale,
+        GaussianBlur,
+        Halftone,
+        Pixellate,
+        Polkadot,
+        Sepia,
+        Sketch,
+        Vignette,
+        Trapezoid,
+        RoadTrapezoid,
     };
 
     static ImageViewEx* create(const std::string& image = {}, TextureType type = TextureType::File);

@@ -7,8 +7,20 @@ class ShaderSprite : public EffectSprite {
 public:
     /// `NotUse`, `RoadTrapezoid` and `ShinyEffect` draw the plain picture.
     enum class ShaderType {
-        NotUse, Grayscale, White, GaussianBlur, Halftone, Pixellate, Polkadot, Sepia, Sketch, Vignette, Trapezoid,
-        RoadTrapezoid, WaterWave, ShinyEffect,
+        NotUse,
+        Grayscale,
+        White,
+        GaussianBlur,
+        Halftone,
+        Pixellate,
+        Polkadot,
+        Sepia,
+        Sketch,
+        Vignette,
+        Trapezoid,
+        RoadTrapezoid,
+        WaterWave,
+        ShinyEffect,
     };
 
     static ShaderSprite* create(const std::string& file = {});
