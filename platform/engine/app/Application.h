@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/render/GlWindow.h"
+
 namespace engine {
 
 /// The program that a window, or the test driver, runs. The director exists during all of these calls.
 class Application {
 public:
     virtual ~Application() = default;
+
+    /// What the window's surface must hold; asked before the window opens.
+    virtual SurfaceFormat surfaceFormat() const { return {}; }
 
     /// Sets the design size and shows the first scene; false ends the program.
     virtual bool onLaunch() = 0;

@@ -69,7 +69,8 @@ void runFrames(Application& application, GlWindow& window, Director& director) {
 }  // namespace
 
 void runInWindow(Application& application, const WindowOptions& options) {
-    std::unique_ptr<GlWindow> opened = GlWindow::open(options.title, options.size);
+    std::unique_ptr<GlWindow> opened =
+        GlWindow::open(options.title, options.size, application.surfaceFormat());
     GlWindow& window = *opened;
     if (!options.iconFile.empty()) setIcon(window, Bitmap::load(options.iconFile));
     Director director(window.pixelSize(), std::make_unique<Device>(std::move(opened)));

@@ -17,7 +17,6 @@ constexpr Size kPhoneShape{640, 1136};
 constexpr Size kSmallestWindow{160, 240};
 /// Leaves room for the title bar and a margin.
 constexpr float kShareOfScreenHeight = 0.9f;
-constexpr int kChannelBits = 8;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -68,7 +67,8 @@ GlWindow::~GlWindow() {
     GpuHandle::forgetContext();
 }
 
-std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, std::optional<Size> size) {
+std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, std::optional<Size> size,
+                                         const SurfaceFormat& format) {
     // A board game in a window has no business switching off the desktop's effects.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -76,8 +76,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, std::optional
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
 
     std::unique_ptr<GlWindow> window(new GlWindow);
-    window->create(title, size ? *size : sizeFittingScreen(),
-                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->create(title, size ? *size : sizeFittingScreen(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                   format);
     SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_GL_SetSwapInterval(1);
     return window;
@@ -88,18 +88,22 @@ std::unique_ptr<GlWindow> GlWindow::offscreen() {
     // Nothing reads events here, so Ctrl-C must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<GlWindow> window(new GlWindow);
-    window->create("", kSmallestWindow, SDL_WINDOW_HIDDEN);
+    window->create("", kSmallestWindow, SDL_WINDOW_HIDDEN, SurfaceFormat{});
     return window;
 }
 
-void GlWindow::create(const std::string& title, Size size, unsigned flags) {
+void GlWindow::create(const std::string& title, Size size, unsigned flags, const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel :
-         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-        SDL_GL_SetAttribute(channel, kChannelBits);
-    }
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, format.samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
 
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::lround(size.width), std::lround(size.height),

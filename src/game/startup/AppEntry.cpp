@@ -39,6 +39,10 @@ AppEntry::~AppEntry() {
     _pInstance = nullptr;
 }
 
+engine::SurfaceFormat AppEntry::initGLContextAttrs() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
+}
+
 bool AppEntry::applicationDidFinishLaunching() {
     engine::log(engine::LogLevel::Debug, "kivo", "starting");
     engine::setTrustedCaFile(AppSettings::get().caFile);

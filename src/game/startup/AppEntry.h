@@ -11,10 +11,13 @@ public:
     /// Null when there is none.
     static AppEntry* getInstance() { return _pInstance; }
 
+    /// Full colour with alpha, a depth buffer and a stencil for clipping; no antialiasing.
+    engine::SurfaceFormat initGLContextAttrs() const;
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
+    engine::SurfaceFormat surfaceFormat() const override { return initGLContextAttrs(); }
     bool onLaunch() override { return applicationDidFinishLaunching(); }
     void onBackground() override { applicationDidEnterBackground(); }
     void onForeground() override { applicationWillEnterForeground(); }
