@@ -88,10 +88,14 @@ TEST_F(QuizCollection, TheCheckNamesWhatIsWrongWithAnArchive) {
 }
 
 TEST_F(QuizCollection, ASeedGivesTheSameArchiveWithAnyNumberOfWorkers) {
-    const std::vector<Quiz> alone = generateQuizzes({.percent = 1, .workers = 1}, log);
+    // A few rounds of games are enough to show it, and stay short under the sanitizers.
+    constexpr GeneratorOptions kAlone{.percent = 1, .workers = 1, .games = 12};
+    const std::vector<Quiz> alone = generateQuizzes(kAlone, log);
     ASSERT_FALSE(alone.empty());
     writeArchive(writable.path("alone.zip"), alone);
-    writeArchive(writable.path("shared.zip"), generateQuizzes({.percent = 1, .workers = 2}, log));
+    GeneratorOptions shared = kAlone;
+    shared.workers = 3;
+    writeArchive(writable.path("shared.zip"), generateQuizzes(shared, log));
     EXPECT_TRUE(writable.read("alone.zip") == writable.read("shared.zip"));
 }
 

@@ -103,7 +103,8 @@ std::vector<Quiz> generateQuizzes(const GeneratorOptions& options, std::ostream&
     Collection collection(options.percent);
     std::map<std::pair<_TQUIZTYPE, Flaw>, int> dropped;
 
-    for (int games = 0; !wantedTypes(collection).empty(); games += gamesPerRound) {
+    const auto goesOn = [&](int games) { return options.games == 0 || games < options.games; };
+    for (int games = 0; !wantedTypes(collection).empty() && goesOn(games); games += gamesPerRound) {
         const std::vector<_TQUIZTYPE> types = wantedTypes(collection);
         const auto typeOf = [&](int game) { return types[game % types.size()]; };
         const std::vector<Find> finds = mapTasks(gamesPerRound, options.workers, [&](int game) {
