@@ -99,7 +99,7 @@ TEST_F(LocalizeManagerTest, FollowsTheDeviceAndFallsBackToEnglish) {
 TEST_F(LocalizeManagerTest, AMissingKeyAnswersItselfLastinglyAndIsReported) {
     const char* const text = texts.getString(std::string("a key too long for a small string"));
     EXPECT_STREQ(text, "a key too long for a small string");
-    EXPECT_THAT(missingResources, testing::ElementsAre("text: a key too long for a small string"));
+    EXPECT_THAT(takeMissingResources(), testing::ElementsAre("text: a key too long for a small string"));
 }
 
 TEST_F(LocalizeManagerTest, OnlyEnabledLanguagesHaveACode) {

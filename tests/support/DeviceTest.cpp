@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "_common/Singleton.h"
 #include "engine/core/Clock.h"
@@ -23,18 +24,23 @@ DeviceTest::DeviceTest() {
     engine::Random::seed(1);
     engine::jni::setVm(javaVm.vm());
     engine::setMissingResourceHandler([this](std::string_view kind, std::string_view name) {
-        missingResources.push_back(std::string(kind).append(": ").append(name));
+        _missingResources.push_back(std::string(kind).append(": ").append(name));
     });
 }
 
 DeviceTest::~DeviceTest() {
     restartProcess();
     EXPECT_EQ(javaVm.localReferenceCount(), 0u) << "JNI local references were leaked";
+    for (const std::string& missing : _missingResources) ADD_FAILURE() << "missing " << missing;
     engine::setMissingResourceHandler({});
     engine::jni::setVm(nullptr);
     engine::Clock::follow();
     engine::files::setWriteFault({});
     AppSettings::get() = _settingsBefore;
+}
+
+std::vector<std::string> DeviceTest::takeMissingResources() {
+    return std::exchange(_missingResources, {});
 }
 
 void DeviceTest::runPosted() {

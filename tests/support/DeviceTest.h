@@ -13,7 +13,7 @@
 
 /// A fresh installation on a device: an empty writable folder, a clock that stands until the test moves
 /// it, seeded chance, and a Java side (English, US, online). Afterwards every singleton is destroyed and
-/// AppSettings is put back; a leaked JNI reference fails the test.
+/// AppSettings is put back; a leaked JNI reference, or a resource asked for and not shipped, fails the test.
 class DeviceTest : public testing::Test {
 protected:
     DeviceTest();
@@ -35,9 +35,11 @@ protected:
     TempFolder resources;
     java::VirtualMachine javaVm;
     java::HelperClass javaHelper{javaVm};
-    /// What was reported missing, each as "kind: name".
-    std::vector<std::string> missingResources;
+
+    /// What was reported missing so far, each as "kind: name". Taking it is expecting it.
+    [[nodiscard]] std::vector<std::string> takeMissingResources();
 
 private:
+    std::vector<std::string> _missingResources;
     AppSettings _settingsBefore = AppSettings::get();
 };

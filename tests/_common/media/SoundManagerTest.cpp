@@ -41,7 +41,6 @@ TEST_F(SoundManagerTest, RegisteredEffectsPlayOnTheMainThreadWhileTheirSwitchIsO
     playAll();
     runPosted();
     EXPECT_THAT(log.files(), ElementsAre("normal.wav", "game.wav", "game.wav"));
-    EXPECT_TRUE(missingResources.empty());
 }
 
 TEST_F(SoundManagerTest, ADelayedEffectWaitsAndItsLastPlayCanBeStopped) {

@@ -40,7 +40,7 @@ TEST_F(AudioTest, WithoutASoundCardItRunsSilent) {
     EXPECT_FALSE(audio.isAudible(sound));
     EXPECT_FALSE(audio.isMusicAudible());
     EXPECT_THAT(log.files(), ElementsAre("tone.wav"));
-    EXPECT_THAT(missingResources, ElementsAre("sound: absent.wav"));
+    EXPECT_THAT(takeMissingResources(), ElementsAre("sound: absent.wav"));
 }
 
 TEST_F(AudioTest, EachPlayIsControlledOnItsOwn) {
@@ -79,7 +79,7 @@ TEST_F(AudioTest, MusicPausesAndANewPieceStartsUnpaused) {
 
     audio.playMusic(resources.write("broken.wav", "no sound"), true);
     EXPECT_FALSE(audio.isMusicAudible());
-    EXPECT_EQ(missingResources.size(), 1u);
+    EXPECT_EQ(takeMissingResources().size(), 1u);
 }
 
 }  // namespace
