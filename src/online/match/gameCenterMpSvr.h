@@ -84,6 +84,8 @@ private:
     bool _bOpInfoReceived = false;
     int _nReadyCnt = 0;
     int _nSendRetry = MAX_INFO_SENDS;
+    /// The last command sent over the game services.
+    int _nCmd = 0;
     /// What the opponent sent between their record and the start of my game.
     std::vector<GameMessage> _vecEarlyMessage;
     /// Ends with each match.

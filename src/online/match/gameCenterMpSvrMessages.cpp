@@ -52,6 +52,7 @@ void gameCenterMpSvr::sendMyPutPosPacket(int moveNo, KIVO::POS pos) {
 }
 
 void gameCenterMpSvr::sendPacketCmd(int cmd) {
+    if (!_bUseRoomSvr) _nCmd = cmd;
     sendOrDisconnect({cmd});
 }
 
