@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "_common/text/StrUtil.h"
+#include "engine/net/HttpTransfer.h"
 #include "server/support/ServerProcess.h"
 #include "support/game/Players.h"
 #include "support/game/RemotePlayer.h"
@@ -77,6 +79,19 @@ protected:
         expectMessage(ben, "MSG_OP_REQ_REMATCH");
         chooseAfterGame(ben, "BTN_TEXT_REMATCH");
         awaitGame();
+    }
+
+    /// A player who has played one game, and is known to the server by no other means.
+    void rankPlayer(const std::string& name, int rating) {
+        for (const std::string& form : {"UNM=" + name, StrUtil::format("D=0&L=0&W=1&RT=%d", rating)}) {
+            const std::string endpoint = form.starts_with("UNM") ? "changeName" : "updateRating";
+            const auto reply = engine::performTransfer(
+                {engine::HttpMethod::Post,
+                 StrUtil::format("https://localhost:%d/vendri/api/%s/", server.apiPort(), endpoint.c_str()),
+                 form + "&UUID=uuid-" + name},
+                {.caFile = folder.path("cert.pem")});
+            ASSERT_TRUE(reply.succeeded) << endpoint << ": " << reply.error;
+        }
     }
 
     TempFolder folder;
@@ -225,6 +240,23 @@ TEST_F(OnlinePlay, ALateSpectatorCatchesUpBranchesAndSeesTheRematch) {
     expectMessage(spectator, "MSG_BLACK_WIN_GIVEUP");
     chooseAfterGame(ben, "BTN_TEXT_EXIT");
     expectMessage(spectator, "MSG_EXIT_ACTIVE_USER");
+}
+
+TEST_F(OnlinePlay, TheRankingIsReadPageByPage) {
+    constexpr int kRanked = 60;
+    for (int index = 1; index <= kRanked; ++index)
+        rankPlayer(StrUtil::format("Seed%02d", index), 20000 - index);
+
+    anna("tap Rank");
+    anna.await("reads Seed01");
+    anna("scroll 1000");
+    anna.await("reads Seed50");
+    EXPECT_EQ(anna("reads Seed51"), "0");
+    anna("tap More...");
+    anna.await("reads Seed51");
+    anna("scroll 1000");
+    anna.await("reads Seed60");
+    EXPECT_EQ(anna("sees More..."), "0");
 }
 
 TEST_F(OnlinePlay, AMatchRunsOverTheGameServicesToo) {

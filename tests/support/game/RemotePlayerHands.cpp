@@ -12,6 +12,7 @@
 #include "online/match/gameCenterMpSvr.h"
 #include "support/game/PlayTest.h"
 #include "support/game/RemotePlayer.h"
+#include "ui_toolkit/list/ListViewEx.h"
 
 namespace {
 
@@ -91,6 +92,10 @@ class RemotePlayerHands : public PlayTest {
          }},
         {"put", [this](Text point) { put(points(point).at(0)); }},
         {"back", [this](Text) { driver->back(); }},
+        {"scroll",
+         [this](Text wheelSteps) {
+             driver->wheel(driver->find<ListViewEx>()->worldBounds().center(), -std::stof(wheelSteps));
+         }},
         {"minimize", [this](Text) { driver->minimize(); }},
         {"restore", [this](Text) { driver->restore(); }},
         // The two that no button offers.
