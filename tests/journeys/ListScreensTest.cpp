@@ -6,7 +6,11 @@
 #include "screens/lists/rankLayer.h"
 #include "screens/lists/recordHistoryLayer.h"
 #include "screens/quiz/quizResultLayer.h"
+#include "screens/shop/shopBuyButton.h"
+#include "screens/shop/shopCell.h"
 #include "screens/shop/shopPopup.h"
+#include "services/local/LocalAds.h"
+#include "services/local/screen/Dialog.h"
 #include "support/game/Layout.h"
 #include "support/game/ListSamples.h"
 #include "support/game/Players.h"
@@ -53,6 +57,30 @@ TEST_P(ListScreens, ShopAndAvatars) {
     shoot("shop_points");
     showAlert(localized("MSG_OPEN_AVATA_NOT"));
     shoot("alert");
+}
+
+// The store's dialog and the video are drawn by the services, over the shop.
+TEST_P(ListScreens, PurchaseAndVideo) {
+    shopPopup::create(TSHOP_HINT);
+    awaitReplies();
+    advance(0.5);
+    const auto tapOffer = [this](int row) {
+        for (shopCell* cell : driver->findAll<shopCell>()) {
+            if (cell->getIdx() == row) driver->tap(driver->find<shopBuyButton>(cell));
+        }
+        advance(0.5);
+    };
+    tapOffer(1);
+    ASSERT_TRUE(driver->findNamed(services::Dialog::kAcceptName));
+    driver->screenshot("shop_purchase_" + GetParam().name());
+    driver->tap(driver->findNamed(services::Dialog::kCloseName));
+    advance(0.5);
+
+    tapOffer(0);
+    advance(1);
+    driver->screenshot("shop_video_" + GetParam().name());
+    advance(services::LocalAds::kVideoSeconds);
+    shoot("shop_rewarded");
 }
 
 TEST_P(ListScreens, Lists) {

@@ -3,6 +3,7 @@
 #include "online/services/GameCenterManager.h"
 #include "screens/popups/helpPopup.h"
 #include "support/game/GameTest.h"
+#include "ui_toolkit/Texts.h"
 
 namespace {
 
@@ -43,5 +44,19 @@ TEST_F(SignInJourney, ARatedResultReachesTheLeaderboard) {
     settle();
     EXPECT_EQ(std::tie(summary.score, summary.metadata), std::tuple(12345u, "kr_3_2_1"));
 }
+
+/// The card of the first start speaks the device's language.
+class FirstStartIn : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstStartIn, OffersTheLocalAccount) {
+    javaHelper.profile().language = GetParam();
+    launch();
+    waitForMenu();
+    ASSERT_NE(driver->findNamed(services::Dialog::kAcceptName), nullptr);
+    EXPECT_TRUE(driver->sees(localized("SERVICE_SIGN_IN_BODY")));
+    driver->screenshot(std::string("first_start_sign_in_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStartIn, testing::Values("en", "de", "ru", "ja"));
 
 }  // namespace
