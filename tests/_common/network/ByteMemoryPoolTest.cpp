@@ -33,7 +33,11 @@ TEST(ByteMemoryPoolTest, RandomUseNeverOverlapsAndReusesWhatWasFreed) {
             slots[slot] = {};
         }
     }
-    for (const auto bytes : slots) pool.FreeMemory(bytes.data(), bytes.size());
+    // What is still held may have been written over by a later allocation too.
+    for (unsigned char slot = 0; slot < std::size(slots); ++slot) {
+        ASSERT_TRUE(isFilledWith(slots[slot], slot)) << "slot " << int{slot};
+        pool.FreeMemory(slots[slot].data(), slots[slot].size());
+    }
     EXPECT_EQ(pool.GetUsedSize(), 0u);
     EXPECT_EQ(pool.GetAllocationCount(), 0u);
     EXPECT_LT(pool.GetTotalSize(), 2 * std::size(slots) * 700);
