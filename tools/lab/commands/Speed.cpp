@@ -74,11 +74,13 @@ void measureNodes(std::ostream& out) {
     const BookFolder books;
     Player player(books.path());
     player.setLimits(kSecondsEach);
+    // Set up before the clock starts: the first boards also fill the shape tables.
+    const std::vector<kivoBoard> boards = middleGames();
     for (int level : {4, kTopLevel}) {
         player.setLevel(level);
         std::int64_t nodes = 0;
         const double before = processorSeconds();
-        for (const kivoBoard& board : middleGames()) {
+        for (const kivoBoard& board : boards) {
             nodes += player.ask(board).newNodes;
             player.forget();
         }
