@@ -1,5 +1,7 @@
 // What scrolling through a full history costs the game. The window is small, so that rasterising the
-// frame, which is the graphics card's work, counts for little.
+// frame, which is the graphics card's work, counts for little. A software driver still does much of its work
+// on the main thread, which the drawing figure then counts: with Mesa, GALLIUM_NOOP=1 leaves only the game's
+// own.
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The game screen's share of the main thread. The window is a few pixels large, so that rasterising counts
-// for nothing.
+// for nothing; with Mesa, GALLIUM_NOOP=1 also takes the software driver's other work out of the frame times.
 
 #include <benchmark/benchmark.h>
 
