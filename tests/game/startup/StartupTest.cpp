@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "board_ai/board/kivoBoard.h"
@@ -20,6 +21,7 @@ TEST_F(StartupTest, InstallsTheDataOnlyWhenItIsNotCurrent) {
     start();
     EXPECT_EQ(gameManager()._strDataVersion, "1.3");
     const auto shipped = gameManager()._nQuizMaxNo;
+    ASSERT_TRUE(std::ranges::all_of(shipped, [](int highest) { return highest > 0; }));
     const struct {
         const char* version;
         const char* deleted;
