@@ -16,25 +16,29 @@ POINT_TO_THE_RIGHT = (379, 532)
 
 
 class CommandLine(unittest.TestCase):
-    def run_kivo(self, *arguments):
+    def run_kivo(self, *arguments, display=None):
         headless = {name: value for name, value in os.environ.items()
                     if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         with tempfile.TemporaryDirectory() as home:
             headless.update(XDG_DATA_HOME=home, XDG_RUNTIME_DIR=home)
+            if display:
+                headless.update(DISPLAY=display, SDL_AUDIODRIVER="dummy")
             return subprocess.run([KIVO, *arguments], env=headless, capture_output=True, text=True, timeout=120)
 
     def test_a_fault_gets_one_line_and_fails(self):
-        for arguments, named in [
-            (["--fast"], "--fast"),
-            (["--server"], "--server"),
-            (["--size", "640"], "WxH"),
-            (["--size", "0x9999999999"], "WxH"),
-            (["--ca-file", "/nonexistent.pem"], "/nonexistent.pem"),
-            (["--data-dir", "/proc/kivo"], "/proc/kivo"),
-            ([], "display"),
+        # No X server answers on display 4093: SDL itself refuses, where no DISPLAY at all is caught before it.
+        for arguments, display, named in [
+            (["--fast"], None, "--fast"),
+            (["--server"], None, "--server"),
+            (["--size", "640"], None, "WxH"),
+            (["--size", "0x9999999999"], None, "WxH"),
+            (["--ca-file", "/nonexistent.pem"], None, "/nonexistent.pem"),
+            (["--data-dir", "/proc/kivo"], None, "/proc/kivo"),
+            ([], None, "display"),
+            ([], ":4093", "cannot open a display"),
         ]:
-            with self.subTest(arguments):
-                result = self.run_kivo(*arguments)
+            with self.subTest(arguments=arguments, display=display):
+                result = self.run_kivo(*arguments, display=display)
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, r"\Akivo: [^\n]+\n\Z")
                 self.assertIn(named, result.stderr)
