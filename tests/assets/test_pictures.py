@@ -10,10 +10,15 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from assets import atlas, drawing, fonts, main_sheet
+from assets import __main__ as builder
+from assets import atlas, drawing, fonts
 
 RESOURCES = Path(os.environ["KIVO_RESOURCES"])
 SOURCE = Path(__file__).resolve().parents[2] / "assets"
+
+
+def files_in(folder):
+    return sorted(str(path.relative_to(folder)) for path in Path(folder).rglob("*") if path.is_file())
 
 
 class Atlas(unittest.TestCase):
@@ -32,6 +37,15 @@ class Atlas(unittest.TestCase):
             self.assertRaises(ValueError, atlas.pack, {"big": Image.new("RGBA", size)}, 256)
 
 
+class Builder(unittest.TestCase):
+    def test_building_again_gives_the_same_files_byte_for_byte(self):
+        with tempfile.TemporaryDirectory() as output:
+            builder.build(SOURCE, Path(output))
+            self.assertEqual(files_in(output), files_in(RESOURCES))
+            for file in files_in(output):
+                self.assertTrue(Path(output, file).read_bytes() == (RESOURCES / file).read_bytes(), file)
+
+
 class Drawings(unittest.TestCase):
     def test_a_reference_that_leads_nowhere_is_refused(self):
         for body in ('<use href="kit.svg#x"/>', '<path fill="url(#gold)"/>', '<image href="wood/x"/>'):
@@ -48,12 +62,6 @@ class Drawings(unittest.TestCase):
         glances = {n: np.asarray(frames[f"char_{n:02}"].resize((16, 16)), float) for n in range(1, 58)}
         for one, other in itertools.combinations(glances, 2):
             self.assertGreater(np.abs(glances[one] - glances[other]).mean(), 12, (one, other))
-
-    def test_building_again_gives_the_same_bytes(self):
-        with tempfile.TemporaryDirectory() as output:
-            main_sheet.build(SOURCE, Path(output))
-            for file in ("image/main_img.plist", "image/main_img.png"):
-                self.assertTrue(Path(output, file).read_bytes() == (RESOURCES / file).read_bytes(), file)
 
 
 class Fonts(unittest.TestCase):
