@@ -1,4 +1,5 @@
-// What a frame costs the engine. The window is a few pixels large, so that rasterising counts for nothing.
+// What a frame costs the engine. The window is a few pixels large, so that rasterising counts for nothing;
+// with Mesa, GALLIUM_NOOP=1 also takes the software driver's other work on the main thread out of the times.
 
 #include <benchmark/benchmark.h>
 
