@@ -81,6 +81,7 @@ TEST_F(Keys, ThatAreDamagedOrUnplayableAreRefusedAndChangeNothing) {
         {"too many black stones", boardOf("77ff88").getMinHashVal(0)},
         {"no order of moves is allowed", blackBlock()},
         {"no stone", boardHashData::ofEmptyBox({15, 15})},
+        {"no stone in a small box", boardHashData::ofEmptyBox({2, 1})},
         {"no black stone can be on the centre", boardOf("00ee").getMinHashVal(0)},
     };
     for (const auto& [what, key] : cases) {

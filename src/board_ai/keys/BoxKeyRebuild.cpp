@@ -18,6 +18,7 @@ POS centredOrigin(POS size) {
 }
 
 /// The stones of a key whose box starts at `origin`; nothing when they are not those of a game on the board.
+/// An empty box is none: with no stone to leave the board, the search for its place would never end.
 std::optional<PositionKey> readStones(const boardHashData& key, POS origin) {
     PositionKey position;
     for (int y = 0; y < key.getSize().y; ++y) {
@@ -30,7 +31,8 @@ std::optional<PositionKey> readStones(const boardHashData& key, POS origin) {
             ++position.moveCount;
         }
     }
-    if (position.stones[sideOf(DOL_WHITE)].size() != position.moveCount / 2) return std::nullopt;
+    if (position.moveCount == 0 || position.stones[sideOf(DOL_WHITE)].size() != position.moveCount / 2)
+        return std::nullopt;
     return position;
 }
 
