@@ -9,6 +9,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -34,6 +36,15 @@ constexpr std::size_t kMaxMessageSize = std::size_t{1} << 20;
 constexpr std::size_t kMaxUnsentMessages = 4096;
 /// Reading pauses while the main thread is this far behind, so that a flood cannot fill the memory.
 constexpr int kMaxUndeliveredMessages = 64;
+
+/// "localhost" is the loopback whatever the resolver says, as it is for the HTTP client: a system without a
+/// hosts file, such as a bare container, cannot look it up.
+std::string addressToLookUp(const std::string& host) {
+    std::string name = host;
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const bool loopback = name == "localhost" || name.ends_with(".localhost");
+    return loopback ? "127.0.0.1" : host;
+}
 
 /// The one thread on which all links do their work.
 class NetworkThread {
@@ -114,7 +125,7 @@ private:
             return end("Unusable host name");
 
         setDeadline(kConnectTimeout);
-        _resolver.async_resolve(_address.host, _address.port,
+        _resolver.async_resolve(addressToLookUp(_address.host), _address.port,
                                 then([this](const tcp::resolver::results_type& found) { connect(found); }));
     }
 
