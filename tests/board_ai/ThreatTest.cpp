@@ -1,6 +1,7 @@
 #include "board_ai/EngineTest.h"
 #include "board_ai/threats/FourSearch.h"
 #include "board_ai/threats/ThreeSearch.h"
+#include "lab/core/Positions.h"
 #include "lab/measure/WinsByFours.h"
 
 using namespace KIVO;
@@ -58,6 +59,41 @@ TEST_F(Threats, EveryWinByFoursThatIsFoundIsTrueAndMostAreFound) {
     }
     EXPECT_GE(found, 11);
     EXPECT_EQ(kept, found);
+}
+
+// The map puts itself in order only as far down as it is asked; no order of asking may change an answer.
+TEST_F(Threats, ScoreBandsAskedInAnyOrderAgreeWithAFullSort) {
+    const std::pair<int, int> requests[] = {
+        {SCORE_FOUR, ScoreMap::NO_LIMIT}, {SCORE_FIVE, ScoreMap::NO_LIMIT}, {SCORE_OPEN_THREE, SCORE_FOUR},
+        {5, ScoreMap::NO_LIMIT},          {SCORE_ANY, SCORE_OPEN_THREE},    {SCORE_TWO_FOURS, SCORE_FIVE},
+        {SCORE_ANY, ScoreMap::NO_LIMIT}};
+    for (const kivoBoard& board : lab::middleGames()) {
+        for (TDOLTYPE colour : COLOURS) {
+            std::vector<ScoredPoint> all;
+            for (int code = 0; code < CODE_COUNT; ++code) {
+                const POS pos = POS::fromCode(code);
+                const int score = board.getScore(colour, pos);
+                const bool forbidden = colour == DOL_BLACK && board.getBlackXList().contains(pos);
+                if (board.isVacant(pos) && score >= SCORE_ANY && !forbidden) all.emplace_back(score, pos);
+            }
+            std::ranges::sort(all);
+            for (int first = 0; first < std::ssize(requests); ++first) {
+                ScoreMap map;
+                map.rebuild(board, colour, SCORE_ANY);
+                EXPECT_EQ(map.highest(), all.empty() ? 0 : all.front().score());
+                for (int step = 0; step < std::ssize(requests); ++step) {
+                    const auto [min, max] = requests[(first + step) % std::size(requests)];
+                    std::vector<ScoredPoint> expected;
+                    std::ranges::copy_if(all, std::back_inserter(expected), [&](ScoredPoint p) {
+                        return p.score() >= min && (max <= min || p.score() < max);
+                    });
+                    const ScoreMap::Band band = map.band(min, max);
+                    EXPECT_EQ(std::vector(band.begin(), band.end()), expected) << min << " to " << max;
+                }
+                EXPECT_EQ(map.highest(), all.empty() ? 0 : all.front().score());
+            }
+        }
+    }
 }
 
 TEST_F(Threats, TheSurveyFindsTheMovesThatPrepareAFourThree) {

@@ -1,5 +1,7 @@
 #include "board_ai/threats/ScoreMap.h"
 
+#include <limits>
+
 #include "board_ai/AiLevel.h"
 
 using namespace KIVO;
@@ -25,6 +27,25 @@ void ScoreMap::rebuild(const kivoBoard& board, TDOLTYPE colour, int minScore) {
         _points[size] = {score, pos};
         size += score >= minScore && !(colour == DOL_BLACK && marks.contains(pos));
     }
-    std::sort(_points.begin(), _points.begin() + size);
     _nSize = size;
+    _nSorted = 0;
+    _nSortedFloor = std::numeric_limits<int>::max();
+}
+
+int ScoreMap::highest() const {
+    if (empty()) return 0;
+    if (_nSorted > 0) return _points[0].score();
+    return std::ranges::min(Band(_points).first(_nSize)).score();
+}
+
+ScoreMap::Band ScoreMap::sortedDownTo(int min) const {
+    if (min < _nSortedFloor) {
+        const auto unsorted = std::span(_points).first(_nSize).subspan(_nSorted);
+        const auto below = std::partition(unsorted.begin(), unsorted.end(),
+                                          [min](ScoredPoint p) { return p.score() >= min; });
+        std::sort(unsorted.begin(), below);
+        _nSorted += static_cast<int>(below - unsorted.begin());
+        _nSortedFloor = min;
+    }
+    return Band(_points).first(_nSorted);
 }

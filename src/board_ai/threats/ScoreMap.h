@@ -22,7 +22,8 @@ private:
 };
 
 /// The points that a colour may play and that score at least some minimum, from the highest score down and in
-/// point order within a score.
+/// point order within a score. Most searches ask only for the strongest points, so the map is put in order
+/// from the top down, as far as a request reaches.
 class ScoreMap {
 public:
     using Band = std::span<const ScoredPoint>;
@@ -33,21 +34,27 @@ public:
     ScoreMap() {}
 
     void rebuild(const kivoBoard& board, KIVO::TDOLTYPE colour, int minScore);
-    void clear() { _nSize = 0; }
+    void clear() { _nSize = _nSorted = 0; }
 
     bool empty() const { return _nSize == 0; }
     /// 0 for an empty map.
-    int highest() const { return empty() ? 0 : _points[0].score(); }
+    int highest() const;
 
     /// The points that score at least `min` and, if `max` is above that, less than `max`.
     Band band(int min, int max = NO_LIMIT) const {
-        const auto all = Band(_points).first(_nSize);
+        const Band all = sortedDownTo(min);
         const auto end = std::ranges::partition_point(all, [&](ScoredPoint p) { return p.score() >= min; });
         const auto isAbove = [&](ScoredPoint p) { return max > min && p.score() >= max; };
         return {std::partition_point(all.begin(), end, isAbove), end};
     }
 
 private:
-    std::array<ScoredPoint, KIVO::POINT_COUNT> _points;
+    /// The leading points in order, which hold every point that scores at least `min`.
+    Band sortedDownTo(int min) const;
+
+    mutable std::array<ScoredPoint, KIVO::POINT_COUNT> _points;
     int _nSize = 0;
+    // The first _nSorted points are in order, and they are all that score at least _nSortedFloor.
+    mutable int _nSorted = 0;
+    mutable int _nSortedFloor = 0;
 };
