@@ -47,6 +47,9 @@ void PositionBook::releaseStatements() {
 }
 
 bool PositionBook::prepareTables() {
+    // A batch is written when it commits, after the search that filled it has ended. Spilling its pages
+    // earlier would make the search, and whoever breaks it off, wait for the disk.
+    execute("PRAGMA cache_spill = OFF");
     if (!execute(_schema.createTable)) return false;
     execute(_schema.createIndex);  // Fails when the index is there already.
     _select = query(_schema.select);

@@ -3,12 +3,30 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "board_ai/books/BookBatch.h"
 
 using namespace KIVO;
 
+namespace {
+
+// Freeing a branch returns tens of thousands of small blocks at once. glibc keeps such blocks in fast bins,
+// unmerged, until a later large request or free merges them all in one go: a pause of tens of milliseconds
+// that a break of the search would wait for. Without fast bins each block is merged as it is freed.
+void mergeFreedBlocksAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
+}  // namespace
+
 // The books are made first, so that they are still there when the last nodes are saved.
 kivoNodeHashMgr::kivoNodeHashMgr() {
+    mergeFreedBlocksAtOnce();
     kivoNewDB::getInstance();
     kivoBestDB::getInstance();
     setNodeBudget(DEFAULT_NODE_BUDGET);

@@ -71,6 +71,7 @@ void measureMoves(std::ostream& out) {
 
 void measureNodes(std::ostream& out) {
     constexpr double kSecondsEach = 1;
+    constexpr double kLeastSeconds = 2;
     const BookFolder books;
     Player player(books.path());
     player.setLimits(kSecondsEach);
@@ -80,10 +81,14 @@ void measureNodes(std::ostream& out) {
         player.setLevel(level);
         std::int64_t nodes = 0;
         const double before = processorSeconds();
-        for (const kivoBoard& board : boards) {
-            nodes += player.ask(board).newNodes;
-            player.forget();
-        }
+        // The lower levels finish a board in milliseconds, so they go round the boards until the figure is
+        // steady.
+        do {
+            for (const kivoBoard& board : boards) {
+                nodes += player.ask(board).newNodes;
+                player.forget();
+            }
+        } while (processorSeconds() - before < kLeastSeconds);
         out << "level " << level << ": " << static_cast<int>(nodes / (processorSeconds() - before))
             << " new nodes a second, freeing and saving them included" << std::endl;
     }
