@@ -12,8 +12,6 @@ class LocalAnalytics final : public Analytics {
 public:
     explicit LocalAnalytics(std::string path) : _path(std::move(path)) {}
 
-    const std::string& path() const { return _path; }
-
     void setCollecting(bool on) override { _collecting = on; }
     void setSessionTimeout(std::chrono::milliseconds timeout) override { _sessionTimeout = timeout; }
     void reportScreen(const std::string& name, const std::string& screenClass) override;

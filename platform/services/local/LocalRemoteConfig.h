@@ -14,8 +14,6 @@ class LocalRemoteConfig final : public RemoteConfig {
 public:
     explicit LocalRemoteConfig(std::string path) : _path(std::move(path)) {}
 
-    const std::string& path() const { return _path; }
-
     void start() override { _active.clear(); }
     void setDefaults(engine::ValueMap defaults) override { _defaults = std::move(defaults); }
     void fetch(std::chrono::seconds cacheExpiry, Done done) override;
