@@ -15,7 +15,6 @@ public:
     virtual bool init(float width);
 
     void resetData(int row);
-    void refresh() { resetData(getIdx()); }
 
 private:
     using Node::init;

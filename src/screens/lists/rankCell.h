@@ -18,7 +18,6 @@ public:
 
     void resetData(int row);
     void resetMyData();
-    void refresh() { resetData(getIdx()); }
 
 private:
     using Node::init;
