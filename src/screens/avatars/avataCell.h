@@ -20,6 +20,7 @@ public:
     virtual bool init(float width);
 
     void resetData(int row);
+    void refresh() { resetData(getIdx()); }
     /// The number of the picture at a point of the row, if there is one.
     std::optional<int> getNumberAt(engine::Point point) const;
     /// What the profile holds while that picture is the chosen one.

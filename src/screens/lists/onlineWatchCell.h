@@ -15,6 +15,7 @@ public:
     virtual bool init(float width);
 
     void resetData(int row);
+    void refresh() { resetData(getIdx()); }
 
 private:
     using Node::init;

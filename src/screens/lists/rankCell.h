@@ -18,6 +18,7 @@ public:
 
     void resetData(int row);
     void resetMyData();
+    void refresh() { resetData(getIdx()); }
 
 private:
     using Node::init;

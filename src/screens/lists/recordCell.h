@@ -15,6 +15,7 @@ public:
 
     /// Row 0 is the newest game.
     void resetData(int row);
+    void refresh() { resetData(getIdx()); }
 
 private:
     using Node::init;

@@ -18,6 +18,7 @@ public:
     virtual bool init(float width);
 
     void resetData(TSHOP_TYPE type, int row);
+    void refresh() { resetData(_nType, getIdx()); }
     /// Makes the button of a video offer follow, from now on, whether a video can be shown.
     void chkAvaiableAds();
     void onClick();
