@@ -9,6 +9,7 @@
 #include "support/game/ScriptedGameTest.h"
 #include "support/ui/EncodedPicture.h"
 #include "ui_toolkit/ZOrder.h"
+#include "ui_toolkit/display/spGameFinishAni.h"
 #include "ui_toolkit/image/AsyncSprite.h"
 #include "ui_toolkit/label/Labels.h"
 
@@ -143,6 +144,10 @@ TEST_F(PlayerPanel, AProfileCopesWithWhateverARecordHolds) {
     panel->resetData({.ail = 2, .ort = TRESULT_WIN});
     EXPECT_TRUE(driver->findText(gameManager().getAINickName(2)));
     EXPECT_TRUE(driver->findFrame("ai_flag"));
+
+    EXPECT_EQ(driver->find<spGameFinishAni>(panel.get())->opacity(), 150) << "a stored result is faint";
+    panel->showResultSp(TRESULT_DRAW);
+    EXPECT_EQ(driver->find<spGameFinishAni>(panel.get())->opacity(), 180);
 
     panel->resetData(
         {.on = "two\nlines" + std::string(200, 'W'), .or_ = 15000, .occ = "en", .ort = TRESULT_LOSE});

@@ -38,6 +38,9 @@ constexpr float kResultY = 101;
 
 // A row of the record list has its preview and its stone at the right.
 constexpr Point kRecordResultShift{-110, 16};
+/// A stored result is fainter than the one of the game in play.
+constexpr int kResultOpacity = 180;
+constexpr int kRecordResultOpacity = 150;
 constexpr float kRecordNameWidth = 350;
 
 }  // namespace
@@ -129,19 +132,21 @@ void panelProfile::showResultSp(GAMERESULT::TRESULT result) {
         changeOnlyUserInfo();
         resetUserInfo();
     }
-    placeResult(result, {width() - kResultMargin, kResultY});
+    placeResult(result, {width() - kResultMargin, kResultY}, kResultOpacity);
 }
 
 void panelProfile::resetData(const SGIBO_RECORD& record) {
     _fNameWidth = std::min(_fNameWidth, kRecordNameWidth);
     showCard(PlayerCard::ofOpponentIn(record));
-    placeResult(record.ort, Point(width() - kResultMargin, kResultY) + kRecordResultShift);
+    placeResult(record.ort, Point(width() - kResultMargin, kResultY) + kRecordResultShift,
+                kRecordResultOpacity);
 }
 
-void panelProfile::placeResult(GAMERESULT::TRESULT result, Point right) {
+void panelProfile::placeResult(GAMERESULT::TRESULT result, Point right, int opacity) {
     if (_pResult) _pResult->removeFromParent();
     _pResult =
         place(spGameFinishAni::create(result), {.at = right, .z = zorder::kFront, .anchor = anchor::kRight});
+    _pResult->setOpacity(opacity);
     const float textsEnd = std::max(_pGrade->bounds().right(), _pRating->bounds().right());
     shrinkToWidth(_pResult, right.x - textsEnd - kRightMargin, kResultScale);
 }

@@ -32,7 +32,7 @@ protected:
 private:
     PlayerCard readCard() const;
     void layOutTexts();
-    void placeResult(GAMERESULT::TRESULT result, engine::Point right);
+    void placeResult(GAMERESULT::TRESULT result, engine::Point right, int opacity);
 
     PlayerCard _card;
     userPicture* _pPicture = nullptr;
