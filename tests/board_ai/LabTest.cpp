@@ -63,7 +63,7 @@ TEST(Lab, MoveAndMatchUseTheComputerPlayer) {
 
 // A change of this number is a change of how the computer plays. Update it only when that is the intention.
 TEST(Lab, TheSearchSignatureIsUnchanged) {
-    EXPECT_EQ(runLab({"signature"}).out, "6356\n");
+    EXPECT_EQ(runLab({"signature"}).out, "6880\n");
 }
 
 }  // namespace

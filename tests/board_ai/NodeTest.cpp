@@ -165,6 +165,15 @@ TEST_F(Nodes, AQuietPositionRanksItsAttacks) {
     EXPECT_EQ(node.getAttackIdx(node.getSortedCandidates().back()), -1);
 }
 
+// A block joins the attacks while the opponent has no three on the board, whether or not it attacks itself.
+TEST_F(Nodes, ABlockOfAFourThreeRanksAmongTheAttacks) {
+    const Diagram diagram("..... / ....O / ....O / XOOOt.");
+    kivoNode node(diagram.board);
+    node.getCandidate();
+    ASSERT_FALSE(diagram.board.getPattern(DOL_BLACK, diagram['t']).has(OPEN_THREE_OR_MORE));
+    EXPECT_GE(node.getAttackIdx(diagram['t']), 0);
+}
+
 TEST_F(Nodes, ABrokenGeneratorResumes) {
     const kivoBoard board = lab::middleGames().front();
     kivoNode node(board);

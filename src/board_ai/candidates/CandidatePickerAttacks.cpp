@@ -75,10 +75,10 @@ bool CandidatePicker::blockInvitesBlackThree(POS four) {
 bool CandidatePicker::addAttackCandiIf(POS pos, int n) {
     const evaluate& opTotal = _position.board().getHuristicValues().totals[sideOf(_position.op())];
     if (opTotal.hasMore4() || opTotal.open(3) >= n) return false;
-    const bool attacks = _position.myPattern(pos).has(OPEN_THREE_OR_MORE) ||
-                         _mySurvey.getSpecailPosList().contains(pos) || _candidates.followUps.contains(pos);
-    if (attacks) _candidates.attackSet.insert(pos);
-    return attacks;
+    // Any point joins while the opponent is quiet enough; the answer says whether it attacks.
+    _candidates.attackSet.insert(pos);
+    return _position.myPattern(pos).has(OPEN_THREE_OR_MORE) || _mySurvey.getSpecailPosList().contains(pos) ||
+           _candidates.followUps.contains(pos);
 }
 
 int CandidatePicker::addBlackXNear() {
