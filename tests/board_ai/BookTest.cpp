@@ -3,6 +3,7 @@
 #include "board_ai/books/boardDBData.h"
 #include "board_ai/books/kivoQuizDB.h"
 #include "board_ai/keys/flipMgr.h"
+#include "board_ai/search/kivoNode.h"
 #include "lab/core/Records.h"
 
 using namespace KIVO;
@@ -130,6 +131,31 @@ TEST_F(Books, RefuseABlobThatDoesNotMatchItsCounts) {
     EXPECT_FALSE(recordOf(board).isLosePos({7, 8}));
     state._nGameAiLevel = 4;
     EXPECT_THAT(recordOf(board).getWinList(), IsEmpty());
+}
+
+// A game keeps every win of the book for the search to choose; only the free board goes straight for the
+// shortest.
+TEST_F(Books, AGameKeepsEveryBookWinAndTheFreeBoardTakesTheShortest) {
+    const POS longer{8, 7};
+    const POS shorter{6, 6};
+    boardDBData record = recordOf(board);
+    record.insertWinPosInfo({13, longer});
+    record.insertWinPosInfo({11, shorter});
+    record.saveWLDB(nullptr, {}, false);
+
+    PointList wins;
+    const boardDBData stored = recordOf(board);
+    for (const kivoFinishedPos& win : stored.getWinList()) wins.push_back(win.pos);
+    ASSERT_EQ(setOf(wins), PointSet({longer, shorter}));
+    for (TGAME_TYPE type : {TGAME_AI, TGAME_FREE_BOARD}) {
+        state._nGameType = type;
+        kivoNode node(board);
+        node.getCandidate();
+        const bool isFreeBoard = type == TGAME_FREE_BOARD;
+        EXPECT_EQ(node.getRawCandidates(), isFreeBoard ? PointList{shorter} : wins) << type;
+        EXPECT_EQ(node.getBestLine(), isFreeBoard ? PointList{shorter} : PointList{}) << type;
+        EXPECT_EQ(node.getFinishSteps(), 11) << type;
+    }
 }
 
 TEST_F(Books, ABatchReachesTheFileAtItsEnd) {

@@ -101,16 +101,19 @@ void kivoNode::adjustCandidateForWinLose() {
     dropBookLosses();
 }
 
-// The book's moves are all among the candidates by now, so they need not be tested again.
+// The book's moves are all among the candidates by now, so they need not be tested again. The free board
+// goes straight for the shortest win; a game keeps every win, in the book's order, for the search to choose.
 void kivoNode::keepBookWins() {
     const kivoFinishedPos shortest = _book.getMinWinPosInfo();
     if (_nFinishSteps == 0) _nFinishSteps = shortest.steps;
-    if (getBestLine().empty()) setBestLine(shortest.pos);
-
-    _candidates.raw = {shortest.pos};
-    if (PlayState::current()._nGameType == TGAME_FREE_BOARD) return;
+    if (PlayState::current()._nGameType == TGAME_FREE_BOARD) {
+        _candidates.raw = {shortest.pos};
+        setBestLine(shortest.pos);
+        return;
+    }
+    _candidates.raw.clear();
     for (const kivoFinishedPos& win : _book.getWinList()) {
-        if (win.pos != shortest.pos) _candidates.raw.push_back(win.pos);
+        if (!_candidates.raw.contains(win.pos)) _candidates.raw.push_back(win.pos);
     }
 }
 
