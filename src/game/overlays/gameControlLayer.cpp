@@ -33,9 +33,8 @@ bool gameControlLayer::init() {
     if (hasButtons) {
         addButtons(panel);
     } else {
-        // Only the slider is left, with the close button on top of it.
+        // Only the slider is left, with the close button on top of it; the bar still holds its taps.
         panel->removeChildren();
-        panel->setTouchEnabled(false);
     }
     placeButton(panel, spriteButton::create("btn_close"),
                 {.at = {panel->width(), hasButtons ? panel->height() : 0},

@@ -71,6 +71,16 @@ TEST_F(Overlay, TheMenuOffersWhatTheStonesOnTheBoardAllow) {
     EXPECT_THAT(offersWith(6), ElementsAre());
 }
 
+TEST_F(Overlay, TheMenuBarHoldsItsTapsEvenWhereItHasNoButton) {
+    startGame(TGAME_FREE_BOARD);
+    driver->back();
+    const engine::Rect bar = driver->findFrame("btn_close")->parent()->parent()->worldBounds();
+    driver->tap(bar.center());
+    EXPECT_TRUE(driver->find<gameControlLayer>());
+    driver->tap(bar.center() + engine::Point{0, bar.height * 2});
+    EXPECT_FALSE(driver->find<gameControlLayer>());
+}
+
 TEST_F(Overlay, TheTopBarOffersADrawFromTheThresholdOn) {
     startOnlineGame();
     ingameTopLayer* bar = driver->show(ingameTopLayer::create());
