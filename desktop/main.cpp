@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "_common/AppSettings.h"
@@ -91,8 +92,14 @@ int main(int argc, char** argv) {
         } else {
             play(options);
         }
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kivo: out of memory\n";
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "kivo: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (...) {
+        std::cerr << "kivo: stopped by an unknown fault\n";
         return EXIT_FAILURE;
     }
 }

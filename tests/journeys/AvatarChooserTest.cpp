@@ -1,5 +1,4 @@
-#include <filesystem>
-
+#include "engine/core/Files.h"
 #include "engine/scene/Sprite.h"
 #include "game/panels/userPicture.h"
 #include "online/app/zumbraCommonSvrMgr.h"
@@ -96,8 +95,13 @@ TEST_F(AvatarChooser, TooFewPointsOfferTheShop) {
 
 TEST_F(AvatarChooser, NoPointsAreTakenUnlessTheAvatarWasSaved) {
     openWith(3000);
-    std::filesystem::create_directories(avataMgr::getFileName() + "/obstacle");
+    // The avatars are saved first.
+    int writes = 0;
+    engine::files::setWriteFault([&](engine::files::WriteStep step) {
+        return step == engine::files::WriteStep::Create && ++writes == 1;
+    });
     tapAvatar("char_05");
+    engine::files::setWriteFault({});
     EXPECT_TRUE(seesKey("Error! Please try again later."));
     restart();
     expectState(3000, false, "");

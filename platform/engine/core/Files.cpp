@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -52,6 +53,12 @@ std::string asFolder(const std::string& path) {
 
 bool isPresent(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
+}
+
+/// A folder, a FIFO, a device or a socket, which a rename cannot or should not replace unseen.
+bool isOtherThanFileOrLink(const std::string& path) {
+    struct stat entry;
+    return ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode);
 }
 
 bool allowed(WriteStep step) {
@@ -124,25 +131,41 @@ bool exists(std::string_view name) {
     return !resolve(name).empty();
 }
 
-std::optional<std::string> read(std::string_view name) {
-    const Descriptor file(::open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) return std::nullopt;
+std::optional<std::string> read(std::string_view name, std::size_t limit) {
+    OwnFile file = readOwn(resolve(name), limit);
+    if (file.found != Found::Bytes) return std::nullopt;
+    return std::move(file.bytes);
+}
 
-    std::string bytes;
-    if (struct stat status; ::fstat(file.get(), &status) == 0) {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+OwnFile readOwn(const std::string& path, std::size_t limit) {
+    if (struct stat entry; path.empty() || ::lstat(path.c_str(), &entry) != 0) {
+        return {errno == ENOENT || errno == ENOTDIR || path.empty() ? Found::Nothing : Found::Damage};
     }
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status;
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > limit) {
+        return {Found::Damage};
+    }
+
+    OwnFile own{Found::Bytes};
+    own.bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, kChunkSize> chunk;
     while (const ssize_t count = ::read(file.get(), chunk.data(), chunk.size())) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        if (count < 0 && errno != EINTR) return {Found::Damage};
+        if (count <= 0) continue;
+        // A file that grows while it is read is held to the same limit.
+        if (own.bytes.size() + static_cast<std::size_t>(count) > limit) return {Found::Damage};
+        own.bytes.append(chunk.data(), static_cast<std::size_t>(count));
     }
-    return bytes;
+    return own;
 }
 
 bool write(const std::string& path, std::string_view bytes) {
     // The draft always has the same name, so that one which a killed process left is taken away here.
     const LockedFolder folder(path);
+    if (isOtherThanFileOrLink(path)) keepAsBad(path);
     const std::string draft = path + ".draft";
     remove(draft);
     constexpr int kAsNewFile = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
@@ -159,6 +182,17 @@ bool write(const std::string& path, std::string_view bytes) {
         remove(draft);
     }
     return replaced;
+}
+
+bool append(const std::string& path, std::string_view bytes) {
+    const LockedFolder folder(path);
+    if (struct stat entry; ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) keepAsBad(path);
+    // O_NOFOLLOW and O_NONBLOCK for what may take the file's place meanwhile; fstat then turns it away.
+    constexpr int kToTheEnd = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const Descriptor file(allowed(WriteStep::Create) ? ::open(path.c_str(), kToTheEnd, S_IRUSR | S_IWUSR)
+                                                     : -1);
+    struct stat status;
+    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && writeAll(file, bytes);
 }
 
 bool remove(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,12 +24,34 @@ std::string writableFolder();
 std::string resolve(std::string_view name);
 /// Whether a file or folder of that resource name or absolute path exists.
 bool exists(std::string_view name);
-/// All bytes of the file of that resource name or absolute path.
-std::optional<std::string> read(std::string_view name);
+/// Above this a file is taken for damaged, unless its reader sets a limit of its own.
+inline constexpr std::size_t kReadLimit = std::size_t{64} << 20;
+
+/// All bytes of the regular file of that resource name or absolute path, when there are at most `limit`.
+/// Never waits: a FIFO or a device is no file.
+std::optional<std::string> read(std::string_view name, std::size_t limit = kReadLimit);
+
+/// What readOwn() found.
+enum class Found {
+    Nothing,  ///< No entry of that name, not even a link.
+    Bytes,
+    Damage,  ///< No regular file of at most the limit that can be read: a folder, a FIFO, a link to
+             ///< nothing...
+};
+struct OwnFile {
+    Found found = Found::Nothing;
+    std::string bytes;
+};
+/// Reads one of the application's own files, telling a file that is missing from one that is damaged.
+OwnFile readOwn(const std::string& path, std::size_t limit);
 
 /// Replaces the file so that, whenever the process or the machine stops, it holds its old content or
-/// the new, whole. False when the old content stays.
+/// the new, whole. False when the old content stays. A folder, FIFO, device or socket in the file's place
+/// is kept as "<path>.bad"; a link is replaced, and what it leads to is left alone.
 bool write(const std::string& path, std::string_view bytes);
+/// Adds to the end of a regular file, made when missing. Whatever else is in its place is kept as
+/// "<path>.bad" and never opened. A stop in the middle may cut off only the added bytes.
+bool append(const std::string& path, std::string_view bytes);
 /// Deletes a file; false when there was none or it could not be deleted.
 bool remove(const std::string& path);
 /// Moves a file that cannot be understood to "<path>.bad", out of the way of the next write.

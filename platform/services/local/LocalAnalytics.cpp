@@ -1,8 +1,7 @@
 #include "services/local/LocalAnalytics.h"
 
-#include <fstream>
-
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "services/local/JsonFile.h"
 
 namespace services {
@@ -10,16 +9,21 @@ namespace services {
 void LocalAnalytics::reportScreen(const std::string& name, const std::string& screenClass) {
     if (!_collecting) return;
     const double now = engine::Clock::now();
-    const auto mode = _lastReport ? std::ios::app : std::ios::trunc;
+    const bool continues = _lastReport.has_value();
     if (!_lastReport || now - *_lastReport > _sessionTimeout.count()) ++_session;
     _lastReport = now;
 
     const std::string line = std::to_string(static_cast<long long>(engine::Clock::wallTime())) + '\t' +
                              std::to_string(_session) + '\t' + name + '\t' + screenClass + '\n';
-    _responder.post([this, mode, line](bool ok) {
+    _responder.post([this, continues, line](bool ok) {
         if (!ok) return;
         makeFolderFor(_path);
-        std::ofstream(_path, mode) << line;
+        // A new run starts the log anew.
+        if (continues) {
+            engine::files::append(_path, line);
+        } else {
+            engine::files::write(_path, line);
+        }
     });
 }
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <zip.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "engine/core/Files.h"
 #include "engine/core/StoredSettings.h"
@@ -24,6 +28,57 @@ TEST_F(FilesTest, NamesAreLookedUpInTheResourceFoldersInOrder) {
     EXPECT_EQ(files::resolve("sub/one"), onlySecond);
     EXPECT_EQ(files::read(onlySecond), "1");
     for (const char* noFile : {"", "absent", "sub"}) EXPECT_EQ(files::read(noFile), std::nullopt) << noFile;
+}
+
+namespace fs = std::filesystem;
+
+/// Puts something other than a regular file at the path.
+void putNoFile(const std::string& path, int kind) {
+    fs::remove_all(path);
+    switch (kind) {
+        case 0: fs::create_directory(path); break;
+        case 1: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+        case 2: fs::create_symlink(path + ".nowhere", path); break;
+        default: fs::create_symlink("/dev/zero", path); break;
+    }
+}
+constexpr int kNoFileKinds = 4;
+
+TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    const std::string path = writable.path("file");
+    EXPECT_EQ(files::readOwn(path, 4).found, files::Found::Nothing);
+    writable.write("file", "1234");
+    EXPECT_EQ(files::readOwn(path, 4).bytes, "1234");
+    EXPECT_EQ(files::readOwn(path, 3).found, files::Found::Damage);
+    EXPECT_EQ(files::read(path, 3), std::nullopt);
+    for (int kind = 0; kind < kNoFileKinds; ++kind) {
+        putNoFile(path, kind);
+        EXPECT_EQ(files::readOwn(path, 4).found, files::Found::Damage) << kind;
+        EXPECT_EQ(files::read(path), std::nullopt) << kind;
+    }
+}
+
+TEST_F(FilesTest, WhatIsNoRegularFileIsKeptAsideAndNeverWrittenInto) {
+    const std::string path = writable.path("log");
+    const std::string elsewhere = writable.write("elsewhere", "mine");
+    for (int kind = 0; kind <= kNoFileKinds; ++kind) {
+        for (const bool appending : {false, true}) {
+            fs::remove_all(path + ".bad");
+            if (kind == kNoFileKinds) {
+                fs::remove_all(path);
+                fs::create_symlink(elsewhere, path);
+            } else {
+                putNoFile(path, kind);
+            }
+            ASSERT_TRUE(appending ? files::append(path, "a") : files::write(path, "w")) << kind;
+            ASSERT_TRUE(appending ? files::append(path, "b") : files::write(path, "w")) << kind;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << kind;
+            EXPECT_EQ(writable.read("log"), appending ? "ab" : "w") << kind;
+            // A link is replaced by the rename of a whole write, and kept aside by an append.
+            EXPECT_EQ(fs::exists(fs::symlink_status(path + ".bad")), appending || kind < 2) << kind;
+        }
+    }
+    EXPECT_EQ(writable.read("elsewhere"), "mine");
 }
 
 TEST_F(StoredSettingsTest, OnlyWhatWasFlushedSurvives) {
@@ -55,6 +110,52 @@ TEST_F(StoredSettingsTest, AFailedFlushKeepsTheOldFileAndIsMadeUpByTheNext) {
     }
     restartProcess();
     EXPECT_EQ(settings.get("key"), "xxxxx");
+}
+
+TEST_F(StoredSettingsTest, AFileThatIsDamagedInAnyWayIsKeptAndTheOtherOneRead) {
+    StoredSettings& settings = StoredSettings::instance();
+    settings.set("id", "0123456789abcdef");
+    ASSERT_TRUE(settings.flush());
+    const std::string whole = writable.read(StoredSettings::kFileName);
+    ASSERT_EQ(writable.read(StoredSettings::kCopyName), whole);
+
+    std::vector<std::function<void(const std::string&)>> damages = {
+        [](const std::string& path) { fs::remove(path); },
+        [&](const std::string& path) {
+            writable.write(fs::path(path).filename().string(), whole.substr(0, 60));
+        },
+        [&](const std::string& path) { writable.write(fs::path(path).filename().string(), "rubbish"); },
+    };
+    for (int kind = 0; kind < kNoFileKinds; ++kind)
+        damages.push_back([kind](const std::string& path) { putNoFile(path, kind); });
+    for (std::size_t at = 0; at < whole.size(); at += 7) {
+        damages.push_back([&, at](const std::string& path) {
+            std::string flipped = whole;
+            flipped[at] ^= 0x01;
+            writable.write(fs::path(path).filename().string(), flipped);
+        });
+    }
+    for (const std::string_view name : {StoredSettings::kFileName, StoredSettings::kCopyName}) {
+        const std::string path = writable.path(name);
+        for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(damage));
+            damages[damage](path);
+            restartProcess();
+            EXPECT_EQ(settings.get("id"), "0123456789abcdef");
+            EXPECT_EQ(fs::exists(fs::symlink_status(path + ".bad")), damage > 0);
+            ASSERT_TRUE(settings.flush());
+            EXPECT_EQ(writable.read(StoredSettings::kFileName), whole);
+            EXPECT_EQ(writable.read(StoredSettings::kCopyName), whole);
+            fs::remove_all(path + ".bad");
+        }
+    }
+}
+
+TEST_F(StoredSettingsTest, AFileFromBeforeTheCheckIsRead) {
+    writable.write(StoredSettings::kFileName, "<plist><dict><key>id</key><string>1</string></dict></plist>");
+    EXPECT_EQ(StoredSettings::instance().get("id"), "1");
+    ASSERT_TRUE(StoredSettings::instance().flush());
+    EXPECT_EQ(writable.read(StoredSettings::kCopyName), writable.read(StoredSettings::kFileName));
 }
 
 TEST_F(StoredSettingsTest, AnUnreadableFileIsKept) {

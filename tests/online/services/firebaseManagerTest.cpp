@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "ServicesTest.h"
 #include "_common/media/SoundManager.h"
@@ -182,6 +187,24 @@ TEST_F(AdsTest, ScreensAreReportedInSessions) {
     settle();
     EXPECT_THAT(writable.read("services/analytics.log"),
                 testing::MatchesRegex("[0-9]+\t1\ta\tkivo\n[0-9]+\t1\tb\tkivo\n[0-9]+\t2\tc\tkivo\n"));
+}
+
+TEST_F(AdsTest, AnAnalyticsLogThatIsNoFileIsKeptAsideUnopened) {
+    const std::string log = writable.path("services/analytics.log");
+    std::filesystem::create_directories(writable.path("services"));
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    // With a reader at the other end, a write into the FIFO would neither wait nor fail.
+    const int reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    start();
+    for (const char* screen : {"a", "b"}) ads().setScreenForAnalytics(screen, "kivo");
+    settle();
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo(log + ".bad"));
+    EXPECT_THAT(writable.read("services/analytics.log"),
+                testing::MatchesRegex("[0-9]+\t1\ta\tkivo\n[0-9]+\t1\tb\tkivo\n"));
 }
 
 }  // namespace
