@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <ranges>
 #include <sstream>
 
 #include "engine/core/Files.h"
@@ -22,11 +24,45 @@ std::string toPropertyList(const ValueMap& entries) {
     return xml.str();
 }
 
-ValueMap load(const std::string& path) {
-    if (!files::exists(path)) return {};
-    std::optional<ValueMap> entries = parsePropertyList(files::read(path).value_or(""));
+constexpr std::size_t kSizeLimit = std::size_t{1} << 20;
+constexpr std::string_view kCheckOpening = "<!-- check ";
+constexpr std::string_view kCheckClosing = " -->\n";
+
+/// FNV-1a over the bytes, as 16 hexadecimal digits.
+std::string checkOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    std::string digits(16, '0');
+    for (char& digit : digits | std::views::reverse) {
+        digit = "0123456789abcdef"[hash & 0xf];
+        hash >>= 4;
+    }
+    return digits;
+}
+
+/// The property list, and a last line that vouches for every byte before it.
+std::string withCheck(const std::string& propertyList) {
+    return propertyList + std::string(kCheckOpening) + checkOf(propertyList) + std::string(kCheckClosing);
+}
+
+/// A file without the last line was written before there was one, and is taken as it is.
+bool isWhole(std::string_view bytes) {
+    const std::size_t opening = bytes.rfind(kCheckOpening);
+    if (opening == std::string_view::npos && !bytes.ends_with(kCheckClosing)) return true;
+    return opening != std::string_view::npos && withCheck(std::string(bytes.substr(0, opening))) == bytes;
+}
+
+/// The entries of one of the two files; nothing when it is missing, empty or damaged. A damaged one is
+/// kept as "<name>.bad".
+std::optional<ValueMap> load(const std::string& path) {
+    files::OwnFile file = files::readOwn(path, kSizeLimit);
+    if (file.found == files::Found::Nothing || (file.found == files::Found::Bytes && file.bytes.empty())) {
+        return std::nullopt;
+    }
+    std::optional<ValueMap> entries;
+    if (file.found == files::Found::Bytes && isWhole(file.bytes)) entries = parsePropertyList(file.bytes);
     if (!entries) files::keepAsBad(path);
-    return std::move(entries).value_or(ValueMap());
+    return entries;
 }
 
 }  // namespace
@@ -53,7 +89,10 @@ void StoredSettings::set(const std::string& key, std::string value) {
 
 bool StoredSettings::flush() {
     const std::scoped_lock lock(_mutex);
-    if (_changed && !_path.empty()) _changed = !files::write(_path, toPropertyList(*_entries));
+    if (_changed && !_path.empty()) {
+        const std::string bytes = withCheck(toPropertyList(*_entries));
+        _changed = !(files::write(_path, bytes) && files::write(_copyPath, bytes));
+    }
     return !_changed;
 }
 
@@ -67,7 +106,13 @@ ValueMap& StoredSettings::entries() {
     if (!_entries) {
         const std::string folder = files::writableFolder();
         _path = folder.empty() ? folder : folder + std::string(kFileName);
-        _entries = load(_path);
+        _copyPath = folder.empty() ? folder : folder + std::string(kCopyName);
+        std::optional<ValueMap> entries = load(_path);
+        const std::optional<ValueMap> copy = load(_copyPath);
+        // The next flush puts back a file that was lost, and brings the copy up to date after a stop
+        // between the two writes.
+        _changed = entries ? copy != entries : copy.has_value();
+        _entries = entries ? std::move(entries) : copy.value_or(ValueMap());
     }
     return *_entries;
 }

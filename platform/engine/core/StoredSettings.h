@@ -9,10 +9,14 @@
 
 namespace engine {
 
-/// Texts by key, kept in one property list in the writable folder. Any thread.
+/// Texts by key, kept in a property list in the writable folder, and again in a copy: everything that is
+/// enciphered with an id stored here is lost with the id, so that no one damaged file may cost it. Each
+/// file ends in a check of its bytes; a file that fails it, or cannot be read, is kept as "<name>.bad", and
+/// the other is used. Any thread.
 class StoredSettings {
 public:
     static constexpr std::string_view kFileName = "settings.plist";
+    static constexpr std::string_view kCopyName = "settings.copy.plist";
 
     static StoredSettings& instance();
 
@@ -31,6 +35,7 @@ private:
 
     std::mutex _mutex;
     std::string _path;
+    std::string _copyPath;
     std::optional<ValueMap> _entries;
     bool _changed = false;
 };
