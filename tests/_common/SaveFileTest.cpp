@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include "_common/crypto/Cipher.h"
 #include "_common/storage/JsonFileSerialize.h"
@@ -23,8 +26,13 @@ protected:
 
     std::string loadName() const {
         std::string name = "default";
-        file.load([&](const JsonValue& content) { name = getJsonStringValue(content, "name"); });
+        file.loadObject([&](const JsonValue& content) { name = getJsonStringValue(content, "name"); },
+                        [&](JsonWriter& writer) { putJson(writer, "name", name); });
         return name;
+    }
+
+    bool isKept() const {
+        return std::filesystem::exists(std::filesystem::symlink_status(file.path() + ".bad"));
     }
 
     const SaveFile file{"test.dat"};
@@ -82,6 +90,55 @@ TEST_F(SaveFileTest, AnUnreadableFileGivesTheDefaultsAndIsKept) {
         EXPECT_EQ(loadName(), "default");
         ASSERT_TRUE(saveName("new"));
         EXPECT_EQ(writable.read(std::string(kFile) + ".bad"), bytes);
+    }
+}
+
+TEST_F(SaveFileTest, ContentOfAnotherShapeIsCopiedForTheDefaultsTookItsPlace) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const struct {
+        std::string json;
+        bool isOfTheShape;
+    } cases[] = {
+        {R"({"D":{"name":"kept","other":[1]}})", true},
+        {R"({"D":{}})", true},
+        {R"({"D":5})", false},
+        {R"({"D":"name"})", false},
+        {R"({"D":{"name":7}})", false},
+        {R"({"D":{"name":{"first":"a"}}})", false},
+        {R"({"D":)" + deep + "}", false},
+        {R"({"D":{"name":)" + deep + "}}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 40));
+        std::filesystem::remove(file.path() + ".bad");
+        writable.write(kFile, AESEncryptWithDevice(c.json) + '\n');
+        loadName();
+        EXPECT_EQ(isKept(), !c.isOfTheShape);
+        if (!c.isOfTheShape) {
+            EXPECT_EQ(writable.read(std::string(kFile) + ".bad"), writable.read(kFile));
+        }
+    }
+}
+
+TEST_F(SaveFileTest, WhatIsNoRegularFileOfItsSizeIsKeptAndReplaced) {
+    const SaveFile small("test.dat", SaveFile::Layout::Wrapped, 100);
+    const std::string path = file.path();
+    const std::function<void()> damages[] = {
+        [&] { writable.write(kFile, std::string(101, '0')); },
+        [&] { std::filesystem::create_directory(path); },
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+        [&] { std::filesystem::create_symlink(path + ".nowhere", path); },
+    };
+    for (const auto& damage : damages) {
+        std::filesystem::remove_all(path + ".bad");
+        std::filesystem::remove(path);
+        damage();
+        EXPECT_EQ(small.loadObject([](const JsonValue&) { FAIL(); }, [](JsonWriter&) {}),
+                  SaveFile::Loaded::Nothing);
+        EXPECT_TRUE(isKept());
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        ASSERT_TRUE(small.saveObject([](JsonWriter& writer) { putJson(writer, "name", "new"); }));
     }
 }
 

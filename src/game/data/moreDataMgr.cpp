@@ -30,6 +30,12 @@ SGIBO_RECORD readRecord(const JsonValue& object) {
     };
 }
 
+/// Locked records are kept however many there are.
+SaveFile recordFile(moreDataMgr::TKIND kind) {
+    constexpr std::size_t kRecordsLimit = std::size_t{16} << 20;
+    return SaveFile(moreDataMgr::getFullPathForGiboRecord(kind), SaveFile::Layout::Wrapped, kRecordsLimit);
+}
+
 void writeRecord(JsonWriter& writer, const SGIBO_RECORD& record) {
     const JsonObjectScope object(writer);
     putJsonFlag(writer, "mb", record.mb);
@@ -74,18 +80,22 @@ void moreDataMgr::addGameResult(TKIND kind, const SGIBO_RECORD& record, bool sav
 
 void moreDataMgr::loadGibo(TKIND kind) {
     clearGibo(kind);
-    SaveFile(getFullPathForGiboRecord(kind)).load([&](const JsonValue& data) {
-        for (const JsonValue& object : getJsonElements(data, "records")) {
-            addGameResult(kind, readRecord(object), false);
-        }
-    });
+    recordFile(kind).loadObject(
+        [&](const JsonValue& data) {
+            for (const JsonValue& object : getJsonElements(data, "records")) {
+                addGameResult(kind, readRecord(object), false);
+            }
+        },
+        [&](JsonWriter& writer) { writeGibo(kind, writer); });
 }
 
 void moreDataMgr::saveGibo(TKIND kind) const {
-    SaveFile(getFullPathForGiboRecord(kind)).saveObject([&](JsonWriter& writer) {
-        const JsonArrayScope records(writer, "records");
-        for (const SGIBO_RECORD& record : _giboLists[kind]) writeRecord(writer, record);
-    });
+    recordFile(kind).saveObject([&](JsonWriter& writer) { writeGibo(kind, writer); });
+}
+
+void moreDataMgr::writeGibo(TKIND kind, JsonWriter& writer) const {
+    const JsonArrayScope records(writer, "records");
+    for (const SGIBO_RECORD& record : _giboLists[kind]) writeRecord(writer, record);
 }
 
 std::string moreDataMgr::getFullPathForGiboRecord(TKIND kind) {
@@ -105,21 +115,26 @@ void moreDataMgr::sendErrData(const std::string& record) {
 
 void moreDataMgr::loadSendedData() {
     _setSended.clear();
-    SaveFile(getFullPathForSendedData()).load([this](const JsonValue& data) {
-        for (const JsonValue& object : getJsonElements(data))
-            _setSended.insert(getJsonStringValue(object, "bd"));
-    });
+    SaveFile(getFullPathForSendedData())
+        .load(
+            [this](const JsonValue& data) {
+                for (const JsonValue& object : getJsonElements(data))
+                    _setSended.insert(getJsonStringValue(object, "bd"));
+            },
+            [this](JsonWriter& writer) { writeSendedData(writer); });
     _setSended.erase("");
 }
 
 void moreDataMgr::saveSendedData() const {
-    SaveFile(getFullPathForSendedData()).save([this](JsonWriter& writer) {
-        const JsonArrayScope reports(writer);
-        for (const std::string& record : _setSended) {
-            const JsonObjectScope object(writer);
-            putJson(writer, "bd", record);
-        }
-    });
+    SaveFile(getFullPathForSendedData()).save([this](JsonWriter& writer) { writeSendedData(writer); });
+}
+
+void moreDataMgr::writeSendedData(JsonWriter& writer) const {
+    const JsonArrayScope reports(writer);
+    for (const std::string& record : _setSended) {
+        const JsonObjectScope object(writer);
+        putJson(writer, "bd", record);
+    }
 }
 
 void moreDataMgr::clearSendedData() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "_common/Singleton.h"
+#include "_common/json/JsonFwd.h"
 #include "game/data/SGIBO_RECORD.h"
 
 /// The stored games, and the positions that have been reported to the server. Read from their files once.
@@ -47,6 +48,8 @@ public:
 private:
     bool init();
     static TKIND currentKind();
+    void writeGibo(TKIND kind, JsonWriter& writer) const;
+    void writeSendedData(JsonWriter& writer) const;
 
     std::array<GiboList, 2> _giboLists;
     std::set<std::string> _setSended;

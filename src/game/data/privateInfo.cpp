@@ -10,14 +10,23 @@ namespace {
 constexpr const char* kPrivateFile = "privateinfo.dat";
 constexpr const char* kPublicFile = "publicinfo.dat";
 
+void readPrivateContent(const JsonValue& data) {
+    if (data.IsObject()) gameManager().resetLoadedJsonData(data);
+}
+
+void writePrivateContent(JsonWriter& writer) {
+    gameManager().writeJsonData(writer);
+}
+
 }  // namespace
 
 void privateInfo::load() {
-    resetData(SaveFile(kPrivateFile).loadText(), false);
+    clear();
+    SaveFile(kPrivateFile).load(readPrivateContent, writePrivateContent);
 }
 
 void privateInfo::save() {
-    SaveFile(kPrivateFile).save([](JsonWriter& writer) { gameManager().writeJsonData(writer); });
+    SaveFile(kPrivateFile).save(writePrivateContent);
 }
 
 void privateInfo::clear() {
@@ -31,14 +40,14 @@ bool privateInfo::resetData(const std::string& text, bool saveAfter) {
     JsonDocument document;
     if (!parseJson(text, document)) return false;
     if (const JsonValue& data = getJsonMember(document, "D"); data.IsObject()) {
-        gameManager().resetLoadedJsonData(data);
+        readPrivateContent(data);
         if (saveAfter) save();
     }
     return true;
 }
 
 void publicInfo::load() {
-    resetData(SaveFile(kPublicFile).loadText(), false);
+    SaveFile(kPublicFile).loadObject([](const JsonValue&) {}, [](JsonWriter&) {});
 }
 
 void publicInfo::save() {

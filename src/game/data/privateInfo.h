@@ -7,6 +7,7 @@ class privateInfo {
 public:
     privateInfo() { load(); }
 
+    /// Clears, then takes the fields from the file as resetData() takes them from its text.
     static void load();
     static void save();
     /// Sets what is never saved: the player's country, which follows the device.

@@ -44,7 +44,10 @@ double playClock() {
 _appInfoData::_appInfoData() : _dPlayTimeStamp(playClock()) {}
 
 void _appInfoData::load() {
-    if (!SaveFile(kFileName).load([this](const JsonValue& data) { readJsonData(data); })) {
+    const auto read = [this](const JsonValue& data) { readJsonData(data); };
+    // A text that is no JSON, or has no content, leaves the values of the constructor.
+    if (SaveFile(kFileName).loadObject(read, [this](JsonWriter& writer) { writeJsonData(writer); }) ==
+        SaveFile::Loaded::Nothing) {
         appCustomizeInfo::setDefaultAppInfo();
     }
     startFetch();
@@ -61,14 +64,17 @@ void _appInfoData::readJsonData(const JsonValue& data) {
     _dPlayTimeSecs = std::isfinite(played) ? played : 0;
 }
 
+void _appInfoData::writeJsonData(JsonWriter& writer) const {
+    putJson(writer, "cver", _strCurVersion);
+    putJson(writer, "mver", _strMinVersion);
+    for (const Number& number : kNumbers) putJson(writer, number.fileKey, this->*number.field);
+    putJsonFlag(writer, "u_rw", _bUseReward);
+    putJson(writer, "playtime", _dPlayTimeSecs);
+}
+
 void _appInfoData::save() {
-    SaveFile(kFileName).saveObject([this](JsonWriter& writer) {
-        putJson(writer, "cver", _strCurVersion);
-        putJson(writer, "mver", _strMinVersion);
-        for (const Number& number : kNumbers) putJson(writer, number.fileKey, this->*number.field);
-        putJsonFlag(writer, "u_rw", _bUseReward);
-        putJson(writer, "playtime", getPlayTimeSecs());
-    });
+    getPlayTimeSecs();
+    SaveFile(kFileName).saveObject([this](JsonWriter& writer) { writeJsonData(writer); });
 }
 
 void _appInfoData::startFetch() {

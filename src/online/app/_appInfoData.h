@@ -38,6 +38,7 @@ public:
 
 private:
     void readJsonData(const JsonValue& data);
+    void writeJsonData(JsonWriter& writer) const;
     void startFetch();
     void takeFetchedValues();
 

@@ -72,7 +72,8 @@ void _noticeMgr::load() {
     _vecItem.clear();
     resetNtcAppIdx();
     bool changed = false;
-    mailFile().load([&](const JsonValue& root) { changed = readJsonData(root); });
+    mailFile().loadObject([&](const JsonValue& root) { changed = readJsonData(root); },
+                          [this](JsonWriter& writer) { writeJsonData(writer); });
     if (changed) save();
 }
 
@@ -98,15 +99,17 @@ bool _noticeMgr::readJsonData(const JsonValue& root) {
 }
 
 void _noticeMgr::save() const {
-    mailFile().saveObject([this](JsonWriter& writer) {
-        {
-            const JsonArrayScope notices(writer, "MB");
-            for (const _noticeItem& item : _vecItem) writeNotice(writer, item);
-        }
-        const JsonObjectScope ids(writer, "IDS");
-        putJson(writer, "wait", _strWaitIDs);
-        putJson(writer, "remove", _strRewardedIDs);
-    });
+    mailFile().saveObject([this](JsonWriter& writer) { writeJsonData(writer); });
+}
+
+void _noticeMgr::writeJsonData(JsonWriter& writer) const {
+    {
+        const JsonArrayScope notices(writer, "MB");
+        for (const _noticeItem& item : _vecItem) writeNotice(writer, item);
+    }
+    const JsonObjectScope ids(writer, "IDS");
+    putJson(writer, "wait", _strWaitIDs);
+    putJson(writer, "remove", _strRewardedIDs);
 }
 
 void _noticeMgr::addItem(_noticeItem item) {

@@ -64,6 +64,7 @@ public:
 private:
     /// Answers whether the file must be rewritten.
     bool readJsonData(const JsonValue& root);
+    void writeJsonData(JsonWriter& writer) const;
     /// Reports the installation if it was waited for, and answers whether it was.
     bool settleInstallation(const _noticeItem& item);
 

@@ -28,19 +28,24 @@ bool avataMgr::acquire(int number) {
 }
 
 void avataMgr::load() {
-    SaveFile(getFileName()).load([this](const JsonValue& data) {
-        for (int index = 0; index < AVATA_COUNT; ++index) {
-            const std::string key = flagKey(index);
-            _owned[index] =
-                getJsonBoolValue(data, key.c_str(), getJsonBool2Value(data, key.c_str(), _owned[index]));
-        }
-    });
+    SaveFile(getFileName())
+        .loadObject(
+            [this](const JsonValue& data) {
+                for (int index = 0; index < AVATA_COUNT; ++index) {
+                    const std::string key = flagKey(index);
+                    _owned[index] = getJsonBoolValue(data, key.c_str(),
+                                                     getJsonBool2Value(data, key.c_str(), _owned[index]));
+                }
+            },
+            [this](JsonWriter& writer) { writeJsonData(writer); });
 }
 
 bool avataMgr::save() const {
-    return SaveFile(getFileName()).saveObject([this](JsonWriter& writer) {
-        for (int index = 0; index < AVATA_COUNT; ++index) putJsonFlag(writer, flagKey(index), _owned[index]);
-    });
+    return SaveFile(getFileName()).saveObject([this](JsonWriter& writer) { writeJsonData(writer); });
+}
+
+void avataMgr::writeJsonData(JsonWriter& writer) const {
+    for (int index = 0; index < AVATA_COUNT; ++index) putJsonFlag(writer, flagKey(index), _owned[index]);
 }
 
 std::string avataMgr::getFileName() {

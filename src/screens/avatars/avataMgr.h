@@ -4,6 +4,7 @@
 #include <string>
 
 #include "_common/Singleton.h"
+#include "_common/json/JsonFwd.h"
 
 /// Which of the avatars, numbered from 1, the player owns. Kept in "avata.info".
 class avataMgr : public Singleton<avataMgr> {
@@ -24,6 +25,7 @@ public:
 
 private:
     void init();
+    void writeJsonData(JsonWriter& writer) const;
 
     std::bitset<AVATA_COUNT> _owned;
 };

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "_common/crypto/Cipher.h"
 #include "_common/storage/SaveFile.h"
 #include "engine/core/Clock.h"
 #include "online/app/_noticeMgr.h"
@@ -33,6 +36,30 @@ TEST_F(AppInfoTest, KeepsFetchedValuesForAStartWhoseFetchFails) {
     services->remoteConfig().setBehaviour(engine::Behaviour::Fail);
     start();
     EXPECT_EQ(std::tuple(appInfo()._nAdsCheckCnt, appInfo()._bUseReward), std::tuple(9u, false));
+}
+
+TEST_F(AppInfoTest, SettingsThatAreNoJsonOrHaveNoContentTakeTheConstructorValuesAndAreKept) {
+    const struct {
+        std::string bytes;
+        bool isThere;
+    } cases[] = {
+        {"", false},
+        {"", true},
+        {AESEncryptWithDevice("no JSON"), true},
+        {AESEncryptWithDevice(R"({"d":{"c_s":7}})"), true},
+    };
+    for (const auto& c : cases) {
+        if (c.isThere) writable.write("document/config/appinfo.dat", c.bytes);
+        start();
+        const bool fromConstructor = !c.bytes.empty();
+        EXPECT_EQ(std::tuple(appInfo()._nChargeSecs, appInfo()._nChargeMax, appInfo()._nChargeFirst,
+                             appInfo()._nFullAdsSkipMinutes),
+                  fromConstructor ? std::tuple(0u, 0u, 0u, 5u) : std::tuple(600u, 10u, 10u, 10u))
+            << c.bytes;
+        EXPECT_EQ(writable.read("document/config/appinfo.dat.bad"), c.bytes);
+        quit();
+        std::filesystem::remove_all(writable.path("document/config"));
+    }
 }
 
 TEST_F(AppInfoTest, CountsPlayTimeOutsideNestedPausesAndAcrossStarts) {
