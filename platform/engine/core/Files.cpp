@@ -66,10 +66,10 @@ bool allowed(WriteStep step) {
     return !configuration().writeFault || !configuration().writeFault(step);
 }
 
-bool writeAll(const Descriptor& file, std::string_view bytes) {
+bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         if (!allowed(WriteStep::Write)) return false;
-        const ssize_t written = ::write(file.get(), bytes.data(), std::min(bytes.size(), kChunkSize));
+        const ssize_t written = ::write(file, bytes.data(), std::min(bytes.size(), kChunkSize));
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -85,12 +85,15 @@ public:
         }
     }
 
-    /// Makes a rename durable. Should it fail, a power cut can at worst bring the old file back.
-    void sync() const { ::fsync(_handle.get()); }
-
 private:
     Descriptor _handle;
 };
+
+/// Makes a rename durable. Should it fail, a power cut can at worst bring the old file back.
+void syncFolderOf(const std::filesystem::path& file) {
+    const Descriptor folder(::open((file.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) ::fsync(folder.get());
+}
 
 }  // namespace
 
@@ -166,20 +169,47 @@ bool write(const std::string& path, std::string_view bytes) {
     // The draft always has the same name, so that one which a killed process left is taken away here.
     const LockedFolder folder(path);
     if (isOtherThanFileOrLink(path)) keepAsBad(path);
-    const std::string draft = path + ".draft";
-    remove(draft);
-    constexpr int kAsNewFile = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-    Descriptor file(allowed(WriteStep::Create) ? ::open(draft.c_str(), kAsNewFile, S_IRUSR | S_IWUSR) : -1);
-    if (!file) return false;
+    Draft draft(path, "");
+    return draft.append(bytes) && draft.commitInHeldFolder();
+}
 
-    const bool replaced = writeAll(file, bytes) &&                                 //
-                          allowed(WriteStep::Sync) && ::fsync(file.get()) == 0 &&  //
-                          allowed(WriteStep::Close) && file.close() &&             //
-                          allowed(WriteStep::Rename) && std::rename(draft.c_str(), path.c_str()) == 0;
+Draft::Draft(std::string path, const std::string& tag)
+    : _path(std::move(path)), _draft(_path + ".draft" + tag), _descriptor(-1) {
+    remove(_draft);
+    constexpr int kAsNewFile = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    if (allowed(WriteStep::Create)) _descriptor = ::open(_draft.c_str(), kAsNewFile, S_IRUSR | S_IWUSR);
+}
+
+Draft::~Draft() {
+    if (_descriptor >= 0) {
+        ::close(_descriptor);
+        remove(_draft);
+    }
+}
+
+bool Draft::append(std::string_view bytes) {
+    if (_descriptor >= 0 && writeAll(_descriptor, bytes)) return true;
+    if (_descriptor >= 0) ::close(std::exchange(_descriptor, -1));
+    remove(_draft);
+    return false;
+}
+
+bool Draft::commit() {
+    const LockedFolder folder(_path);
+    return commitInHeldFolder();
+}
+
+bool Draft::commitInHeldFolder() {
+    if (_descriptor < 0) return false;
+    const int file = std::exchange(_descriptor, -1);
+    const bool synced = allowed(WriteStep::Sync) && ::fsync(file) == 0;
+    const bool closed = ::close(file) == 0 && synced;
+    const bool replaced = closed && allowed(WriteStep::Close) && allowed(WriteStep::Rename) &&
+                          std::rename(_draft.c_str(), _path.c_str()) == 0;
     if (replaced) {
-        folder.sync();
+        syncFolderOf(_path);
     } else {
-        remove(draft);
+        remove(_draft);
     }
     return replaced;
 }
@@ -192,7 +222,8 @@ bool append(const std::string& path, std::string_view bytes) {
     const Descriptor file(allowed(WriteStep::Create) ? ::open(path.c_str(), kToTheEnd, S_IRUSR | S_IWUSR)
                                                      : -1);
     struct stat status;
-    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && writeAll(file, bytes);
+    return file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           writeAll(file.get(), bytes);
 }
 
 bool remove(const std::string& path) {

@@ -52,6 +52,32 @@ bool write(const std::string& path, std::string_view bytes);
 /// Adds to the end of a regular file, made when missing. Whatever else is in its place is kept as
 /// "<path>.bad" and never opened. A stop in the middle may cut off only the added bytes.
 bool append(const std::string& path, std::string_view bytes);
+/// A file written piece by piece in a draft beside it, and put in its place whole by commit(), as write()
+/// does but for a folder in its place, which makes the commit fail; a draft that was not committed is
+/// deleted. `tag` keeps apart the drafts of writers that may run at the same time. Not shared between
+/// threads.
+class Draft {
+public:
+    Draft(std::string path, const std::string& tag);
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft();
+
+    /// False once anything failed.
+    bool append(std::string_view bytes);
+    /// False when the old content stays.
+    bool commit();
+
+private:
+    friend bool write(const std::string& path, std::string_view bytes);
+    /// commit() for a caller that holds the folder.
+    bool commitInHeldFolder();
+
+    std::string _path;
+    std::string _draft;
+    int _descriptor;
+};
+
 /// Deletes a file; false when there was none or it could not be deleted.
 bool remove(const std::string& path);
 /// Moves a file that cannot be understood to "<path>.bad", out of the way of the next write.

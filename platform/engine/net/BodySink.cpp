@@ -3,15 +3,14 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 
 namespace engine {
 namespace {
 
-/// A name beside `file` that no other transfer uses, even one to the same file.
-std::string partialNameFor(const std::string& file) {
+/// Told apart from the draft of any other transfer, even one to the same file.
+std::string draftTag() {
     static std::atomic<unsigned> serial;
-    return file + ".part-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    return "-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
 }
 
 }  // namespace
@@ -19,13 +18,8 @@ std::string partialNameFor(const std::string& file) {
 BodySink::BodySink(std::string& memory, std::string file, std::size_t maxSize)
     : _memory(memory), _file(std::move(file)), _room(maxSize) {
     if (_file.empty()) return;
-    _partialFile = partialNameFor(_file);
-    _stream.open(_partialFile, std::ios::binary);
-    checkFile();
-}
-
-BodySink::~BodySink() {
-    if (!_partialFile.empty()) std::remove(_partialFile.c_str());
+    _draft.emplace(_file, draftTag());
+    checkFile(_draft->append({}));
 }
 
 bool BodySink::append(std::string_view bytes) {
@@ -38,19 +32,16 @@ bool BodySink::append(std::string_view bytes) {
         _memory.append(bytes);
         return true;
     }
-    _stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return checkFile();
+    return checkFile(_draft->append(bytes));
 }
 
 bool BodySink::commit() {
     if (_file.empty()) return true;
-    _stream.close();
-    if (_stream && std::rename(_partialFile.c_str(), _file.c_str()) != 0) _stream.setstate(std::ios::failbit);
-    return checkFile();
+    return checkFile(_error.empty() && _draft->commit());
 }
 
-bool BodySink::checkFile() {
-    if (!_stream) _error = "Cannot write " + _file;
+bool BodySink::checkFile(bool ok) {
+    if (!ok && _error.empty()) _error = "Cannot write " + _file;
     return _error.empty();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Files.h"
 
 namespace engine {
 
@@ -12,7 +14,6 @@ class BodySink {
 public:
     /// An empty `file` collects into `memory`.
     BodySink(std::string& memory, std::string file, std::size_t maxSize);
-    ~BodySink();
 
     bool append(std::string_view bytes);
     /// Puts the finished file in place.
@@ -22,12 +23,11 @@ public:
     const std::string& error() const { return _error; }
 
 private:
-    bool checkFile();
+    bool checkFile(bool ok);
 
     std::string& _memory;
     std::string _file;
-    std::string _partialFile;
-    std::ofstream _stream;
+    std::optional<files::Draft> _draft;
     std::size_t _room;
     std::string _error;
 };

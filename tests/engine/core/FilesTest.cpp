@@ -81,6 +81,24 @@ TEST_F(FilesTest, WhatIsNoRegularFileIsKeptAsideAndNeverWrittenInto) {
     EXPECT_EQ(writable.read("elsewhere"), "mine");
 }
 
+TEST_F(FilesTest, ADraftTakesThePlaceOfWhatWasThereOnlyWhenCommitted) {
+    const std::string path = writable.path("download");
+    for (int kind = 1; kind < kNoFileKinds; ++kind) {
+        putNoFile(path, kind);
+        {
+            files::Draft abandoned(path, "-1");
+            ASSERT_TRUE(abandoned.append("lost"));
+        }
+        files::Draft draft(path, "-2");
+        ASSERT_TRUE(draft.append("a"));
+        ASSERT_TRUE(draft.append("b"));
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path))) << kind;
+        ASSERT_TRUE(draft.commit());
+        EXPECT_EQ(writable.read("download"), "ab") << kind;
+        EXPECT_THAT(writable.list(), testing::ElementsAre("download"));
+    }
+}
+
 TEST_F(StoredSettingsTest, OnlyWhatWasFlushedSurvives) {
     StoredSettings& settings = StoredSettings::instance();
     settings.set("markup", "<a & \"b\">");
