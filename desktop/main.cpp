@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <new>
@@ -80,9 +82,30 @@ void play(const desktop::Options& options) {
                         {.title = helper.profile().appName, .size = options.size, .iconFile = "icon.png"});
 }
 
+/// Says in one line what stopped the game.
+void tellFault(const std::exception_ptr& fault) {
+    try {
+        if (fault) std::rethrow_exception(fault);
+        std::cerr << "kivo: stopped\n";
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kivo: out of memory\n";
+    } catch (const std::exception& error) {
+        std::cerr << "kivo: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "kivo: stopped by an unknown fault\n";
+    }
+}
+
+/// For an exception that leaves a thread.
+[[noreturn]] void stopOnFault() {
+    tellFault(std::current_exception());
+    std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::set_terminate(stopOnFault);
     try {
         const auto options = desktop::Options::parse({argv + 1, argv + argc});
         if (options.help) {
@@ -92,14 +115,8 @@ int main(int argc, char** argv) {
         } else {
             play(options);
         }
-    } catch (const std::bad_alloc&) {
-        std::cerr << "kivo: out of memory\n";
-        return EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        std::cerr << "kivo: " << error.what() << '\n';
-        return EXIT_FAILURE;
     } catch (...) {
-        std::cerr << "kivo: stopped by an unknown fault\n";
+        tellFault(std::current_exception());
         return EXIT_FAILURE;
     }
 }

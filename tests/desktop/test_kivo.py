@@ -73,3 +73,29 @@ class Window(unittest.TestCase):
 
             game.terminate()
             self.assertEqual(game.wait(60), 0)
+
+    def test_files_far_too_large_or_no_files_at_all_are_kept_aside(self):
+        with Screen() as screen:
+            data = screen.folder / "data"
+            (data / "document/config").mkdir(parents=True)
+            (data / "services").mkdir()
+            huge = [data / "settings.plist", data / "document/config/privateinfo.dat"]
+            for path in huge:
+                with open(path, "wb") as file:
+                    file.truncate(64 << 30)
+            (data / "document/config/appinfo.dat").symlink_to("/dev/zero")
+            os.mkfifo(data / "services/analytics.log")
+
+            game = screen.open_game(KIVO)
+
+            def is_kept(name):
+                self.assertIsNone(game.poll(), "the game stopped")
+                return (data / name).is_file()
+
+            wait_until(lambda: is_kept("document/config/privateinfo.dat"))
+            wait_until(lambda: is_kept("services/analytics.log"))
+            for path in [*huge, data / "document/config/appinfo.dat", data / "services/analytics.log"]:
+                self.assertTrue(os.path.lexists(f"{path}.bad"), path)
+
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)

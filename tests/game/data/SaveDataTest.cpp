@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "_common/storage/SaveFile.h"
 #include "game/data/moreDataMgr.h"
 #include "online/app/zumbraCommonSvrMgr.h"
@@ -42,6 +44,34 @@ TEST_F(SaveDataTest, ReadsAndWritesEveryKeyOfTheProfileInItsOrder) {
     startWith("privateinfo.dat", profile);
     EXPECT_EQ(profileJson(), profile);
     EXPECT_EQ(gameManager().MyOnlineGameData.country, "us");
+}
+
+TEST_F(SaveDataTest, AProfileOfAnotherShapeIsKeptBeforeTheDefaultsReplaceIt) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const struct {
+        std::string json;
+        unsigned points;
+        bool isKept;
+    } cases[] = {
+        {R"({"D":{"itemPoint":90,"AiLevel":2,"unknown":[]}})", 90, false},
+        {R"({"D":5})", 0, true},
+        {R"({"D":{"itemPoint":"many"}})", 0, true},
+        {R"({"D":{"itemPoint":90,"UUID":7}})", 90, true},
+        {R"({"D":{"itemPoint":90,"MyOnlineGameData":[]}})", 90, true},
+        {R"({"D":)" + deep + "}", 0, true},
+        {"[]", 0, true},
+    };
+    const std::string path = "document/config/privateinfo.dat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 40));
+        quit();
+        std::filesystem::remove(writable.path(path + ".bad"));
+        ASSERT_TRUE(SaveFile("privateinfo.dat").saveText(c.json));
+        const std::string bytes = writable.read(path);
+        start();
+        EXPECT_EQ(gameManager().itemPoint, c.points);
+        EXPECT_EQ(writable.read(path + ".bad"), c.isKept ? bytes : "");
+    }
 }
 
 TEST_F(SaveDataTest, BringsStoredValuesIntoTheirRanges) {
