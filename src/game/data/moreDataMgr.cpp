@@ -30,10 +30,15 @@ SGIBO_RECORD readRecord(const JsonValue& object) {
     };
 }
 
-/// Locked records are kept however many there are.
+/// Locked records are kept however many there are, and reported positions until the books change.
+constexpr std::size_t kRecordsLimit = std::size_t{16} << 20;
+
 SaveFile recordFile(moreDataMgr::TKIND kind) {
-    constexpr std::size_t kRecordsLimit = std::size_t{16} << 20;
     return SaveFile(moreDataMgr::getFullPathForGiboRecord(kind), SaveFile::Layout::Wrapped, kRecordsLimit);
+}
+
+SaveFile reportsFile() {
+    return SaveFile(moreDataMgr::getFullPathForSendedData(), SaveFile::Layout::Wrapped, kRecordsLimit);
 }
 
 void writeRecord(JsonWriter& writer, const SGIBO_RECORD& record) {
@@ -115,18 +120,17 @@ void moreDataMgr::sendErrData(const std::string& record) {
 
 void moreDataMgr::loadSendedData() {
     _setSended.clear();
-    SaveFile(getFullPathForSendedData())
-        .load(
-            [this](const JsonValue& data) {
-                for (const JsonValue& object : getJsonElements(data))
-                    _setSended.insert(getJsonStringValue(object, "bd"));
-            },
-            [this](JsonWriter& writer) { writeSendedData(writer); });
+    reportsFile().load(
+        [this](const JsonValue& data) {
+            for (const JsonValue& object : getJsonElements(data))
+                _setSended.insert(getJsonStringValue(object, "bd"));
+        },
+        [this](JsonWriter& writer) { writeSendedData(writer); });
     _setSended.erase("");
 }
 
 void moreDataMgr::saveSendedData() const {
-    SaveFile(getFullPathForSendedData()).save([this](JsonWriter& writer) { writeSendedData(writer); });
+    reportsFile().save([this](JsonWriter& writer) { writeSendedData(writer); });
 }
 
 void moreDataMgr::writeSendedData(JsonWriter& writer) const {
@@ -139,7 +143,7 @@ void moreDataMgr::writeSendedData(JsonWriter& writer) const {
 
 void moreDataMgr::clearSendedData() {
     _setSended.clear();
-    SaveFile(getFullPathForSendedData()).remove();
+    reportsFile().remove();
 }
 
 std::string moreDataMgr::getFullPathForSendedData() {
