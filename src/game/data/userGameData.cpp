@@ -8,6 +8,7 @@
 #include "_common/json/JsonWrite.h"
 #include "_common/text/StrUtil.h"
 #include "_common/text/UrlText.h"
+#include "game/data/RatingLimit.h"
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "online/match/gameCenterMpSvr.h"
 
@@ -124,7 +125,8 @@ bool userGameData::parse(const std::string& text) {
         return false;
     if (!readJsonData(object)) return false;
     rank = getJsonUint32Value(object, "rk");
-    rating = getJsonUint32Value(object, "rt", rating);
+    // The other player's game says what it likes.
+    rating = limitRating(getJsonInt64Value(object, "rt", rating));
     country = getJsonStringValue(object, "cc", country);
     return true;
 }

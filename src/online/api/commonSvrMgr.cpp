@@ -43,6 +43,11 @@ int applyStanding(const JsonValue& reply) {
     return SVR_OK;
 }
 
+/// The server lists whatever rating a player's game has reported.
+int ratingOf(const JsonValue& object, const char* name) {
+    return static_cast<int>(limitRating(getJsonInt64Value(object, name, 0)));
+}
+
 /// Nothing for a room whose game has not begun.
 std::optional<SONLINE_GAME> readOnlineGame(const JsonValue& object) {
     const int blackIdx = getJsonInt32Value(object, "bidx", -1);
@@ -51,11 +56,11 @@ std::optional<SONLINE_GAME> readOnlineGame(const JsonValue& object) {
     return SONLINE_GAME{
         .roomNo = getJsonInt32Value(object, "rno"),
         .user1Id = getJsonStringValue(object, "u1_ci"),
-        .user1Rating = getJsonInt32Value(object, "u1_rt"),
+        .user1Rating = ratingOf(object, "u1_rt"),
         .user1Country = getJsonStringValue(object, "u1_cc"),
         .user1Name = URLdecode(getJsonStringValue(object, "u1_nm")),
         .user2Id = getJsonStringValue(object, "u2_ci"),
-        .user2Rating = getJsonInt32Value(object, "u2_rt"),
+        .user2Rating = ratingOf(object, "u2_rt"),
         .user2Country = getJsonStringValue(object, "u2_cc"),
         .user2Name = URLdecode(getJsonStringValue(object, "u2_nm")),
         .blackIdx = std::min(blackIdx, 1),
@@ -69,7 +74,7 @@ SRANK_USER readRankUser(const JsonValue& object) {
         .name = URLdecode(getJsonStringValue(object, "nm")),
         .imgUrl = getJsonStringValue(object, "url"),
         .country = getJsonStringValue(object, "cc"),
-        .rating = getJsonInt32Value(object, "rt"),
+        .rating = ratingOf(object, "rt"),
         .wins = getJsonInt32Value(object, "w"),
         .losses = getJsonInt32Value(object, "l"),
         .draws = getJsonInt32Value(object, "d"),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "_common/device/PlatformManager.h"
+#include "game/data/RatingLimit.h"
 #include "game/data/moreDataMgr.h"
 #include "game/overlays/rankUpAniLayer.h"
 #include "online/api/commonSvrMgr.h"
@@ -119,6 +120,22 @@ TEST_F(ApiTest, ListsOnlyGamesThatHaveBegun) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(std::tuple(game->roomNo, game->gameNo, game->moves, game->user2Name),
               std::tuple(3, 2, "7778", "A"));
+}
+
+TEST_F(ApiTest, ListedRatingsAreKeptInTheGamesRange) {
+    start();
+    answer("watch_list", R"({"err_cd":0,"online_list":[{"bidx":0,"data":"1|77","u1_rt":-294967296,)"
+                         R"("u2_rt":4000000000}]})");
+    api().getOnlineGameList(record());
+    answer("rank_list", R"({"err_cd":0,"list":[{"rt":4000000000}]})");
+    api().getRankList("id", 0, record());
+    awaitReplies();
+    api()._nSelectedGame = 0;
+    ASSERT_NE(api().getSelectedGame(), nullptr);
+    EXPECT_EQ(api().getSelectedGame()->user1Rating, 0);
+    EXPECT_EQ(api().getSelectedGame()->user2Rating, static_cast<int>(MAX_RATING));
+    ASSERT_EQ(api()._vecRankUser.size(), 1u);
+    EXPECT_EQ(api()._vecRankUser[0].rating, static_cast<int>(MAX_RATING));
 }
 
 TEST_F(ApiTest, CelebratesOnlyARealRiseInRank) {
