@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "_common/network/PictureAddress.h"
 #include "_common/text/StrUtil.h"
 #include "engine/scene/Mask.h"
 #include "engine/scene/Sprite.h"
@@ -42,8 +43,8 @@ bool userPicture::init() {
 void userPicture::setImgUrl(const std::string& text) {
     if (_pAvatar) std::exchange(_pAvatar, nullptr)->removeFromParent();
     if (text.starts_with('h')) {
-        _pPicture->loadUrlImageWithFileCache2(StrUtil::ReplaceString(text, "http://", "https://"));
-        return;
+        const std::string url = StrUtil::ReplaceString(text, "http://", "https://");
+        if (isPictureAddress(url)) return _pPicture->loadUrlImageWithFileCache2(url);
     }
     _pPicture->clearOverImage();
     const int number = StrUtil::toInt(text);
