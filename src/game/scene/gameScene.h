@@ -156,6 +156,8 @@ private:
     void onWatchedCommand(int command);
     void onWatchedRematch(SONLINE_GAME& game);
     void startNextWatchedGame(SONLINE_GAME& game, int blackIdx);
+    /// Whether the watched game has ended, so that the room may begin another.
+    bool isWatchedGameOver() const;
     int showListedMoves(int count);
 
     /// This scene's own kind: the game manager's is already the successor's while this one is being replaced.
@@ -170,6 +172,10 @@ private:
     bool _bOpAskedRematch = false;
     /// Which of the two watched players have asked for a rematch.
     std::set<int> _setRematchAskers;
+    /// Ended otherwise than by the stones on the board: by the clock, a give-up or an agreed draw.
+    bool _bWatchedGameOver = false;
+    /// The watched player whose draw offer is open, or -1.
+    int _nWatchedDrawOfferer = -1;
 
     gameArea* _pArea = nullptr;
     panelUser* _pBottomPanel = nullptr;

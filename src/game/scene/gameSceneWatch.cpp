@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kRematchMessageSeconds = 3;
 constexpr std::size_t kPlayerCount = 2;
+/// In place of a player's index.
+constexpr int kNobody = -1;
 /// Where the spectator count ends, from the top right corner of the play area.
 constexpr engine::Point kSpectatorOffset{-8, -184};
 
@@ -63,7 +65,11 @@ void gameScene::onWatchedMove(int moveNo, KIVO::POS pos) {
     GameManager& manager = gameManager();
     const auto listed = [&manager] { return static_cast<int>(manager._vecViewGibo.size()); };
 
-    if (moveNo == 1 && listed() > 0) startNextWatchedGame(*game, senderIdx(*game));
+    if (moveNo == 1 && listed() > 0) {
+        // The players' games would ignore it, and so does the server's list.
+        if (!isWatchedGameOver()) return;
+        startNextWatchedGame(*game, senderIdx(*game));
+    }
     if (moveNo != listed() + 1) {
         notify("MSG_GAME_FINIFHED");
         gameCenterMpSvr::getInstance()->LeaveGame();
@@ -82,14 +88,34 @@ void gameScene::onWatchedMove(int moveNo, KIVO::POS pos) {
 void gameScene::onWatchedCommand(int command) {
     SONLINE_GAME* game = watchedGame();
     if (!game) return;
-    const bool fromBlack = senderIdx(*game) == game->blackIdx;
+    const int sender = senderIdx(*game);
+    const bool fromBlack = sender == game->blackIdx;
     switch (command) {
         case PACKET_REMATCH: return onWatchedRematch(*game);
-        case PACKET_TIME_OUT: return notify(fromBlack ? "MSG_WHITE_WIN_TIMEOUT" : "MSG_BLACK_WIN_TIMEOUT");
-        case PACKET_GIVE_UP: return notify(fromBlack ? "MSG_WHITE_WIN_GIVEUP" : "MSG_BLACK_WIN_GIVEUP");
-        case PACKET_DRAW_ACCEPT: return notify("MSG_DRAW_ACCEPT");
+        case PACKET_TIME_OUT:
+            _bWatchedGameOver = true;
+            return notify(fromBlack ? "MSG_WHITE_WIN_TIMEOUT" : "MSG_BLACK_WIN_TIMEOUT");
+        case PACKET_GIVE_UP:
+            _bWatchedGameOver = true;
+            return notify(fromBlack ? "MSG_WHITE_WIN_GIVEUP" : "MSG_BLACK_WIN_GIVEUP");
+        case PACKET_DRAW_REQUEST: _nWatchedDrawOfferer = sender; return;
+        case PACKET_DRAW_REJECT:
+            if (sender != _nWatchedDrawOfferer) _nWatchedDrawOfferer = kNobody;
+            return;
+        case PACKET_DRAW_ACCEPT:
+            // As in the players' games, only the answer to the other player's offer is a draw.
+            if (_nWatchedDrawOfferer != kNobody && sender != _nWatchedDrawOfferer) _bWatchedGameOver = true;
+            return notify("MSG_DRAW_ACCEPT");
         default: return;
     }
+}
+
+bool gameScene::isWatchedGameOver() const {
+    const std::vector<KIVO::POS>& moves = gameManager()._vecViewGibo;
+    if (_bWatchedGameOver || std::ssize(moves) >= DRAW_DOL_CNT) return true;
+    kivoBoard board;
+    for (const KIVO::POS move : moves) board.putDol(move);
+    return board.getWinner() != KIVO::DOL_INVALID;
 }
 
 void gameScene::onWatchedRematch(SONLINE_GAME& game) {
@@ -109,6 +135,8 @@ void gameScene::startNextWatchedGame(SONLINE_GAME& game, int blackIdx) {
 
 void gameScene::clearAndRemakePanel() {
     _setRematchAskers.clear();
+    _bWatchedGameOver = false;
+    _nWatchedDrawOfferer = kNobody;
     _pArea->reset();
     _pTopPanel->removeFromParent();
     _pBottomPanel->removeFromParent();

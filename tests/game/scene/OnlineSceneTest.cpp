@@ -99,11 +99,24 @@ class WatchedScene : public PlayTest {
 protected:
     void SetUp() override {
         start();
+        watch();
+    }
+
+    /// The game of "one", who has black, and "two", after H8 I9.
+    void watch() {
         commonSvrMgr& server = *commonSvrMgr::getInstance();
         server._vecOnlineGame = {
             {.user1Id = "one", .user2Id = "two", .blackIdx = 0, .moves = recordOf("H8 I9")}};
         server._nSelectedGame = 0;
         startGame(TGAME_WATCH);
+    }
+
+    static void move(const char* sender, int number, POS pos) {
+        match()._strSenderId = sender;
+        scene().putDolOnlineOp(number, pos);
+    }
+    static void move(const char* sender, int number, std::string_view point) {
+        move(sender, number, points(point).at(0));
     }
 
     static const SONLINE_GAME& game() { return *commonSvrMgr::getInstance()->getSelectedGame(); }
@@ -139,11 +152,60 @@ TEST_F(WatchedScene, ARematchNeedsBothPlayersOrAFirstMove) {
     EXPECT_EQ(game().blackIdx, 1);
 
     scene().putDolOnlineOp(1, CENTER_POS);
-    match()._strSenderId = "one";
-    scene().putDolOnlineOp(1, {3, 3});
+    move("one", 1, "D4");
+    EXPECT_EQ(board().getMoves(), points("H8"));
+    receive("two", PACKET_GIVE_UP);
+    move("one", 1, "D4");
     EXPECT_EQ(board().getMoves(), points("D4"));
     EXPECT_EQ(game().blackIdx, 0);
     EXPECT_EQ(game().gameNo, 2);
+}
+
+TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
+    const struct {
+        const char* ending;
+        /// Played from the third move on, "one" first.
+        const char* moves;
+        std::vector<std::pair<const char*, int>> commands;
+        bool over;
+    } cases[] = {
+        {"none", "", {}, false},
+        {"a four", "G8 A1 I8 A2 J8", {}, false},
+        {"a rematch that one player asks for", "", {{"one", PACKET_REMATCH}}, false},
+        {"an acceptance of no offer", "", {{"two", PACKET_DRAW_ACCEPT}}, false},
+        {"an acceptance of one's own offer",
+         "",
+         {{"one", PACKET_DRAW_REQUEST}, {"one", PACKET_DRAW_ACCEPT}},
+         false},
+        {"an acceptance of a declined offer",
+         "",
+         {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_REJECT}, {"two", PACKET_DRAW_ACCEPT}},
+         false},
+        {"a five", "G8 A1 I8 A2 J8 A3 K8", {}, true},
+        {"the clock", "", {{"two", PACKET_TIME_OUT}}, true},
+        {"a give-up", "", {{"one", PACKET_GIVE_UP}}, true},
+        {"an agreed draw", "", {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}}, true},
+    };
+    for (const auto& each : cases) {
+        watch();
+        const std::vector<POS> played = points(each.moves);
+        for (std::size_t index = 0; index < played.size(); ++index) {
+            move(index % 2 == 0 ? "one" : "two", static_cast<int>(index) + 3, played[index]);
+        }
+        for (const auto& [sender, command] : each.commands) receive(sender, command);
+        const std::vector<POS> before = board().getMoves();
+
+        move("two", 1, "O15");
+        if (each.over) {
+            EXPECT_EQ(board().getMoves(), points("O15")) << each.ending;
+            EXPECT_TRUE(seesKey("MSG_START_REMATCH")) << each.ending;
+        } else {
+            EXPECT_EQ(board().getMoves(), before) << each.ending;
+            EXPECT_FALSE(seesKey("MSG_START_REMATCH")) << each.ending;
+            move(played.size() % 2 == 0 ? "one" : "two", static_cast<int>(played.size()) + 3, "N14");
+            EXPECT_EQ(board().getDolCnt(), std::ssize(before) + 1) << each.ending << ": the watch goes on";
+        }
+    }
 }
 
 }  // namespace
