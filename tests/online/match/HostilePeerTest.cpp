@@ -1,0 +1,190 @@
+// Players who send what an honest game never would, over the real server, with the test as those players.
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "_common/AppSettings.h"
+#include "_common/text/StrUtil.h"
+#include "engine/net/HttpTransfer.h"
+#include "game/data/RatingLimit.h"
+#include "game/panels/panelUser.h"
+#include "game/panels/userInfoPopup.h"
+#include "online/match/gameCenterMpSvr.h"
+#include "server/support/ClientFrames.h"
+#include "server/support/RoomClient.h"
+#include "support/game/PlayTest.h"
+#include "ui_toolkit/image/AsyncSprite.h"
+
+using test::gameFrame;
+using test::RoomClient;
+using test::stoneMessage;
+using testing::HasSubstr;
+using testing::Optional;
+
+namespace {
+
+/// A host on this machine that counts who connects to it, and hangs up on them at once.
+class CountingHost {
+public:
+    CountingHost() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* const generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (bind(_socket, generic, size) || listen(_socket, SOMAXCONN) ||
+            getsockname(_socket, generic, &size))
+            throw std::runtime_error("cannot listen");
+        _port = ntohs(address.sin_port);
+        _thread = std::jthread([this](std::stop_token stop) { serve(stop); });
+    }
+    ~CountingHost() {
+        _thread = {};
+        close(_socket);
+    }
+
+    std::string url(const std::string& path) const {
+        return "https://127.0.0.1:" + std::to_string(_port) + path;
+    }
+    int connections() const { return _connections; }
+
+private:
+    void serve(const std::stop_token& stop) {
+        constexpr int kPollMilliseconds = 20;
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = _socket, .events = POLLIN};
+            if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
+            if (const int peer = accept(_socket, nullptr, nullptr); peer >= 0) {
+                ++_connections;
+                close(peer);
+            }
+        }
+    }
+
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int _port = 0;
+    std::atomic<int> _connections = 0;
+    std::jthread _thread;
+};
+
+/// The game on this machine, with the real server beside it, and the test as the other players there.
+class HostilePeer : public PlayTest {
+protected:
+    using Client = std::unique_ptr<RoomClient>;
+
+    HostilePeer() { startServer(); }
+
+    static Client join(const std::string& userData) {
+        auto client = std::make_unique<RoomClient>(AppSettings::get().roomPort, AppSettings::get().caFile);
+        client->send(test::connectFrame(userData));
+        EXPECT_THAT(client->receive(), Optional(HasSubstr(R"("a":12)")));
+        return client;
+    }
+
+    /// Sends a game message, and waits until the server has relayed it to `listener`: the server handles the
+    /// players' links side by side.
+    static void say(RoomClient& sender, const std::string& message, RoomClient& listener) {
+        sender.send(gameFrame(message));
+        std::string relayed;
+        for (const char c : message) relayed += c == '"' ? std::string(R"(\")") : std::string(1, c);
+        awaitFrame(listener, relayed);
+    }
+
+    /// Reads what the client is sent up to a frame that holds `part`.
+    static void awaitFrame(RoomClient& client, const std::string& part) {
+        while (const std::optional<std::string> frame = client.receive()) {
+            if (frame->find(part) != std::string::npos) return;
+        }
+        FAIL() << "never sent: " << part;
+    }
+
+    /// What a player's game says of its player when the match begins, with `extra` members at the end.
+    static std::string introduction(const std::string& name, unsigned rating, const std::string& extra = {}) {
+        return StrUtil::format(R"(1|{"rk":0,"rt":%u,"rc":0,"w":0,"l":0,"d":0,"wb":0,"lb":0,"db":0,"ct":0,)"
+                               R"("cc":"de","uno":"%s"%s})",
+                               rating, name.c_str(), extra.c_str());
+    }
+
+    /// A quick match against a player who introduces itself so.
+    Client meetOpponent(const std::string& introductionMessage) {
+        Client opponent = join(std::to_string(gameManager().MyOnlineGameData.rating));
+        tapFrame("main_tab_online");
+        tapKey("BTN_TEXT_AUTO_MATCH");
+        EXPECT_TRUE(driver->waitUntil([] { return gameCenterMpSvr::getInstance()->isOpponentWaiting(); }));
+        opponent->send(gameFrame(introductionMessage));
+        EXPECT_TRUE(driver->waitUntil([] { return gameScene::_this && scene().isOnStage(); }));
+        advance(2);
+        return opponent;
+    }
+
+    std::string watchList() const {
+        const AppSettings& settings = AppSettings::get();
+        return engine::performTransfer(
+                   {engine::HttpMethod::Post,
+                    StrUtil::format("https://localhost:%d/vendri/api/watch_list/", settings.apiPort), ""},
+                   {.caFile = settings.caFile})
+            .body;
+    }
+};
+
+TEST_F(HostilePeer, AForgedRatingIsShownInTheGamesRange) {
+    start();
+    const Client opponent = meetOpponent(introduction("Mallory", 4'000'000'000));
+    userInfoPopup::create(panelUser::PANEL_ONLINE_OPPONENT);
+    advance(0.2);
+    driver->screenshot("hostile_rating");
+    EXPECT_TRUE(driver->sees("Rating 9999"));
+    EXPECT_TRUE(driver->sees(GameManager::getGradeStr(MAX_RATING)));
+    EXPECT_FALSE(driver->sees("Rating -"));
+}
+
+TEST_F(HostilePeer, APictureElsewhereThanTheGamesHostsIsNeitherFetchedNorShown) {
+    start();
+    const CountingHost elsewhere;
+    const Client opponent =
+        meetOpponent(introduction("Mallory", 11000, R"(,"iuc":")" + elsewhere.url("/me.png") + '"'));
+    ASSERT_EQ(gameCenterMpSvr::getInstance()->_opInfo.customImgUrl, elsewhere.url("/me.png"));
+
+    // A fetch would connect within milliseconds of the panels' making; a second passes without one.
+    EXPECT_FALSE(driver->waitUntil([&] { return elsewhere.connections() > 0; }, 1));
+    for (const AsyncSprite* picture : driver->findAll<AsyncSprite>()) EXPECT_FALSE(picture->getOverImage());
+}
+
+TEST_F(HostilePeer, AWatchedGameGoesOnPastAFirstMoveInTheMiddleOfIt) {
+    const Client black = join("11000");
+    const Client white = join("11000");
+    EXPECT_THAT(black->receive(), Optional(HasSubstr(R"("a":11)")));
+    say(*black, introduction("Haruka", 11000), *white);
+    say(*white, introduction("Linnea", 11000), *black);
+    say(*black, stoneMessage(1, KIVO::POS{7, 7}.code()), *white);
+    say(*white, stoneMessage(2, KIVO::POS{7, 8}.code()), *black);
+    ASSERT_THAT(watchList(), HasSubstr(R"("data":"1|7778")"));
+
+    start();
+    tapFrame("main_tab_online");
+    choose("BTN_TEXT_WATCH");
+    ASSERT_TRUE(driver->waitUntil([this] { return driver->sees("Haruka"); }));
+    tapKey("BTN_TEXT_WATCH2");
+    ASSERT_TRUE(driver->waitUntil([] { return gameCenterMpSvr::getInstance()->getSpectatorCount() == 1; }));
+    awaitFrame(*black, R"("a":11)");
+    ASSERT_EQ(gameManager()._vecViewGibo.size(), 2u);
+
+    say(*white, stoneMessage(1, KIVO::POS{0, 0}.code()), *black);
+    say(*black, stoneMessage(3, KIVO::POS{8, 7}.code()), *white);
+    ASSERT_TRUE(driver->waitUntil(
+        [] { return gameManager()._vecViewGibo.size() == 3 || showsMessage("MSG_GAME_FINIFHED"); }));
+    EXPECT_EQ(board().getMoves(), points("H8 H9 I8"));
+    EXPECT_FALSE(showsMessage("MSG_START_REMATCH"));
+    EXPECT_THAT(watchList(), HasSubstr(R"("data":"1|777887")"));
+
+    say(*white, stoneMessage(4, KIVO::POS{8, 8}.code()), *black);
+    ASSERT_TRUE(driver->waitUntil([] { return gameManager()._vecViewGibo.size() == 4; }));
+    EXPECT_EQ(board().getMoves(), points("H8 H9 I8 I9"));
+}
+
+}  // namespace
