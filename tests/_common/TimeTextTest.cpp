@@ -36,6 +36,13 @@ TEST_F(TimeTextTest, TheNextDayFollowsTheCalendar) {
     EXPECT_EQ(__getNextDayStr(), "20240229");
     EXPECT_EQ(__getNextDayStr("20241231"), "20250101");
     EXPECT_EQ(__getNextDayStr("20241027"), "20241028");  // Summer time ends.
+
+    // Late in the evening before the 23-hour day on which summer time begins.
+    constexpr long kBeforeSummerTime = 1'711'837'800;  // 2024-03-30 22:30:00 UTC
+    engine::Clock::setWallTime(kBeforeSummerTime);
+    EXPECT_EQ(__getCurDataTimeStrFormat(), "2024/03/30 23:30:00");
+    EXPECT_EQ(__getNextDayStr(), "20240331");
+    EXPECT_EQ(__getNextDayStr("20240330"), "20240331");
 }
 
 TEST_F(TimeTextTest, TicksMeasureDurations) {

@@ -36,6 +36,18 @@ long now() {
     return static_cast<long>(__getCurrentTick());
 }
 
+/// Steps the calendar, not 86400 seconds: the days on which summer time begins and ends are 23 and 25 hours
+/// long. Noon lies inside every day whatever the change.
+std::string dayAfter(int yearsSince1900, int month, int day) {
+    std::tm next{};
+    next.tm_year = yearsSince1900;
+    next.tm_mon = month;
+    next.tm_mday = day + 1;
+    next.tm_hour = 12;
+    next.tm_isdst = -1;
+    return compactDate(std::mktime(&next));
+}
+
 }  // namespace
 
 double __getCurrentTick() {
@@ -99,18 +111,14 @@ std::string __getTodayStr() {
 }
 
 std::string __getNextDayStr() {
-    return compactDate(now() + kDay);
+    const std::tm today = localTimeOf(now());
+    return dayAfter(today.tm_year, today.tm_mon, today.tm_mday);
 }
 
 std::string __getNextDayStr(const std::string& yyyymmdd) {
-    // Stepping the calendar, not 86400 seconds, also leaves the 25-hour day on which summer time ends.
-    std::tm next{};
-    next.tm_year = StrUtil::toInt(StrUtil::Mid(yyyymmdd, 0, 4)) - kYearBase;
-    next.tm_mon = StrUtil::toInt(StrUtil::Mid(yyyymmdd, 4, 2)) - 1;
-    next.tm_mday = StrUtil::toInt(StrUtil::Mid(yyyymmdd, 6, 2)) + 1;
-    next.tm_hour = 12;
-    next.tm_isdst = -1;
-    return compactDate(std::mktime(&next));
+    return dayAfter(StrUtil::toInt(StrUtil::Mid(yyyymmdd, 0, 4)) - kYearBase,
+                    StrUtil::toInt(StrUtil::Mid(yyyymmdd, 4, 2)) - 1,
+                    StrUtil::toInt(StrUtil::Mid(yyyymmdd, 6, 2)));
 }
 
 std::string __getCurTimeStr() {
