@@ -232,6 +232,24 @@ TEST_F(Board, ProbesFindThePointsOfALineAndLeaveNoStone) {
     expectValuesMatchTheCells(board);
 }
 
+TEST_F(Board, TestStonesBeyondTheirRoomAreRefusedAndTheRestLeave) {
+    kivoBoard board;
+    board.putDol(CENTER_POS);
+    const auto nth = [](int index) { return POS{index % BOARD_SIZE, index / BOARD_SIZE}; };
+    const POS beyond = nth(kivoBoard::MAX_TEST_CELLS);
+    {
+        TestStones stones(board);
+        for (int index = 0; index < kivoBoard::MAX_TEST_CELLS; ++index)
+            ASSERT_TRUE(stones.tryPut(DOL_WHITE, {nth(index)}));
+        EXPECT_FALSE(stones.tryPut(DOL_WHITE, {beyond}));
+        EXPECT_FALSE(board.testPutDol(beyond, DOL_BLACK));
+        EXPECT_EQ(board.getTestDolCnt(), kivoBoard::MAX_TEST_CELLS);
+        EXPECT_EQ(board.getDol(beyond), DOL_EMPTY);
+    }
+    EXPECT_EQ(board.getTestDolCnt(), 0);
+    forEachPoint([&](POS pos) { EXPECT_EQ(board.getDol(pos), pos == CENTER_POS ? DOL_BLACK : DOL_EMPTY); });
+}
+
 TEST_F(Board, PointsAndRecordsAsText) {
     EXPECT_EQ(CENTER_POS.posStr(), "[H8]");
     EXPECT_EQ(POS::hex2dec("aF?"), 0xaf0);

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "ToolkitTest.h"
 #include "engine/scene/Sprite.h"
 #include "ui_toolkit/button/badgeButton.h"
@@ -57,6 +59,9 @@ TEST_F(WidgetsTest, ToolButtonsCountTheirOwnItems) {
             driver.find<spBadge>(screen->add(badgeButton::create(badgeButton::TBTN_TYPE(kind))));
         EXPECT_EQ(badge ? driver.find<LabelEx>(badge)->text() : "", counts[kind]);
         EXPECT_EQ(badge && badge->width() > 100, kind == badgeButton::HINT);
+    }
+    for (int kind : {-1, INT_MIN, badgeButton::STOP + 1}) {
+        EXPECT_EQ(badgeButton::create(badgeButton::TBTN_TYPE(kind)), nullptr) << kind;
     }
 }
 

@@ -19,11 +19,11 @@ public:
     TestStones(const TestStones&) = delete;
     TestStones& operator=(const TestStones&) = delete;
 
-    /// Puts a stone on each point in turn; false at the first where the colour may not play.
+    /// Puts a stone on each point in turn; false at the first where the colour may not play, or that finds
+    /// the board's room for test stones full.
     bool tryPut(KIVO::TDOLTYPE colour, std::initializer_list<KIVO::POS> points) {
         for (KIVO::POS pos : points) {
-            if (!_board.isTestPutDol(pos, colour)) return false;
-            _board.testPutDol(pos, colour);
+            if (!_board.isTestPutDol(pos, colour) || !_board.testPutDol(pos, colour)) return false;
         }
         return true;
     }

@@ -108,10 +108,13 @@ public:
     // Hypothetical stones, which change the cells and nothing else. See TestStones.
 
     bool isTestPutDol(KIVO::POS pos, KIVO::TDOLTYPE colour) const;
-    void testPutDol(KIVO::POS pos, KIVO::TDOLTYPE colour);
+    /// False, with nothing changed, for an invalid point and when MAX_TEST_CELLS stones are already there.
+    bool testPutDol(KIVO::POS pos, KIVO::TDOLTYPE colour);
     /// Removes them, except the `keep` oldest.
     void testPutDolClear(int keep = 0);
     int getTestDolCnt() const { return _nTestCells; }
+    /// More than the deepest analysis puts at once.
+    static constexpr int MAX_TEST_CELLS = 16;
 
     /// The points that make a closed four on the line together with a stone on `pos`.
     PointSet get4CAttackPosList(KIVO::POS pos, KIVO::TDOLTYPE colour, KIVO::TDIRTYPE dir);
@@ -141,7 +144,6 @@ private:
         std::uint8_t code;
         std::int8_t replaced;
     };
-    static constexpr int MAX_TEST_CELLS = 16;
 
     void setCell(KIVO::POS pos, KIVO::TDOLTYPE value);
     void appendMove(KIVO::POS pos);

@@ -1,7 +1,5 @@
 // Hypothetical stones, and the questions about one line that the threat analysis asks with them.
 
-#include <cassert>
-
 #include "board_ai/board/TestStones.h"
 #include "board_ai/board/kivoBoard.h"
 
@@ -36,11 +34,11 @@ bool kivoBoard::isTestPutDol(POS pos, TDOLTYPE colour) const {
     return colour != DOL_WHITE || isVacant(pos);
 }
 
-void kivoBoard::testPutDol(POS pos, TDOLTYPE colour) {
-    assert(_nTestCells < MAX_TEST_CELLS);
-    if (pos.isInvalid()) return;
+bool kivoBoard::testPutDol(POS pos, TDOLTYPE colour) {
+    if (pos.isInvalid() || _nTestCells == MAX_TEST_CELLS) return false;
     _testCells[_nTestCells++] = {static_cast<std::uint8_t>(pos.code()), _cells[pos.code()]};
     setCell(pos, colour);
+    return true;
 }
 
 void kivoBoard::testPutDolClear(int keep) {

@@ -37,7 +37,7 @@ badgeButton* badgeButton::create(TBTN_TYPE type) {
 }
 
 bool badgeButton::init(TBTN_TYPE type) {
-    if (type > STOP) return false;
+    if (type < UNDO || type > STOP) return false;
     const Tool& tool = kTools[type];
     if (!spriteButton::init(tool.frame)) return false;
     _nType = type;

@@ -7,8 +7,10 @@ class spBadge;
 /// A round tool button with a caption plate and, for the tools that use up items, their count.
 class badgeButton : public spriteButton {
 public:
-    enum TBTN_TYPE { UNDO, HINT, RESET, CLEAR, UNDO2, SEARCH, STOP };
+    /// Any int is a value of the type, so that a kind from outside the table can be told and refused.
+    enum TBTN_TYPE : int { UNDO, HINT, RESET, CLEAR, UNDO2, SEARCH, STOP };
 
+    /// Null for a kind outside the table.
     static badgeButton* create(TBTN_TYPE type);
     virtual bool init(TBTN_TYPE type);
 
