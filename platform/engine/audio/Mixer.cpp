@@ -30,6 +30,9 @@ std::unique_ptr<Mixer> Mixer::open() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    // The mixer stamps a pause with the tick count and reads a stamp of 0 as no pause, so a pause in
+    // the first millisecond after the library started would be lost.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     return std::unique_ptr<Mixer>(new Mixer);
 }
 
