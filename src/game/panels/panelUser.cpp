@@ -1,5 +1,7 @@
 #include "game/panels/panelUser.h"
 
+#include "board_ai/AiLevel.h"
+#include "game/GameManager.h"
 #include "game/panels/controls/panelFreeBoardControl.h"
 #include "game/panels/controls/panelQuizControl.h"
 #include "game/panels/controls/panelReplayControl.h"
@@ -7,6 +9,7 @@
 #include "game/panels/titles/panelFreeBoardTitle.h"
 #include "game/panels/titles/panelQuizTitle.h"
 #include "game/panels/titles/panelWatchTitle.h"
+#include "online/match/gameCenterMpSvr.h"
 
 panelUser* panelUser::create(TPANEL_TYPE type, bool top) {
     if (type == 0) type = PANEL_RECORD_TITLE;
@@ -34,4 +37,12 @@ bool panelUser::init(TPANEL_TYPE type, bool /*top*/) {
     if (!init(type == PANEL_MY_PLAYER)) return false;
     build();
     return true;
+}
+
+panelUser::SRATINGS panelUser::SRATINGS::now() {
+    const GameManager& game = gameManager();
+    const unsigned other = game._nGameType == TGAME_ONLINE
+                               ? gameCenterMpSvr::getInstance()->_opGameData.rating
+                               : getAiLevelInfo(game.AiLevel).aiRating;
+    return {static_cast<int>(game.MyOnlineGameData.rating), static_cast<int>(other)};
 }

@@ -61,8 +61,18 @@ public:
     virtual void setCurrentDol(KIVO::TDOLTYPE /*toMove*/) {}
     /// Also concerns the quiz and free-board controls.
     virtual void enablePutBtn(bool /*on*/) {}
-    /// Ends the game for this panel's player: stops the clock, and books the rating and my statistics.
-    virtual void setResult(GAMERESULT::TRESULT /*result*/) {}
+    /// The ratings of a game's two sides, in tenths, seen from my side; the computer's is its level's.
+    struct SRATINGS {
+        int mine = 0;
+        int other = 0;
+
+        /// As they stand now.
+        static SRATINGS now();
+    };
+    /// Ends the game for this panel's player: stops the clock, and books the rating and my statistics. Each
+    /// side's change comes from the ratings `before` the game, whichever side is booked first.
+    virtual void setResult(GAMERESULT::TRESULT /*result*/, const SRATINGS& /*before*/) {}
+    void setResult(GAMERESULT::TRESULT result) { setResult(result, SRATINGS::now()); }
     /// What the last result did to the rating, in tenths.
     virtual int getRatingChange() const { return 0; }
     /// `TRESULT_NONE` stands for the result that was set, and also turns a player's strip into a profile.

@@ -100,12 +100,13 @@ void gameScene::gameOverWithMyResult(TRESULT result) {
     _pArea->showBlackX(true);
     _pArea->setZoomScaleInDuration(GameManager::MIN_BOARD_SCALE, kZoomOutSeconds);
 
-    // The record keeps the ratings from before the panels change them.
+    // The record, and each side's change, keep the ratings from before the panels change them.
     if (result != TRESULT_CANCEL && isMatch()) storeRecord();
-    _pBottomPanel->setResult(result);
+    const panelUser::SRATINGS before = panelUser::SRATINGS::now();
+    _pBottomPanel->setResult(result, before);
     showResultAnimation(result);
     playFx(soundOf(result));
-    _pTopPanel->setResult(opponentsResult(result));
+    _pTopPanel->setResult(opponentsResult(result), before);
     setFinishInfo(-1, KIVO::DOL_INVALID, -1);
 }
 

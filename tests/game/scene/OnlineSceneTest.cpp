@@ -1,6 +1,7 @@
 // The game scene's own checks on what arrives online. No link is open, so what it sends goes nowhere.
 
 #include "game/overlays/rcvDrawBtnLayer.h"
+#include "game/panels/panelUser.h"
 #include "online/api/commonSvrMgr.h"
 #include "online/match/gameCenterMpSvr.h"
 #include "support/game/PlayTest.h"
@@ -39,6 +40,22 @@ TEST_F(OnlineScene, AMoveCountsOnTheBoardInTurnWithTheNextNumberWhileTheGameRuns
     scene().giveup();
     scene().putDolOnlineOp(3, {0, 0});
     EXPECT_EQ(board().getMoves(), points("H8 I9"));
+}
+
+TEST_F(OnlineScene, BothSidesChangesComeFromTheRatingsBeforeTheGame) {
+    constexpr int kRating = 11000;
+    gameManager().MyOnlineGameData.rating = kRating;
+    match()._opGameData.rating = kRating;
+    scene().putDolOnlineOp(1, CENTER_POS);
+    receive(PACKET_GIVE_UP);
+    ASSERT_EQ(scene().getMyResult(), TRESULT_WIN);
+
+    const int mine = GameManager::getAddRate(1, kRating, kRating);
+    const int theirs = GameManager::getAddRate(-1, kRating, kRating);
+    EXPECT_EQ(scene().getBottomPanel()->getRatingChange(), mine);
+    EXPECT_EQ(scene().getTopPanel()->getRatingChange(), theirs);
+    EXPECT_EQ(gameManager().MyOnlineGameData.rating, kRating + mine);
+    EXPECT_EQ(match()._opGameData.rating, kRating + theirs);
 }
 
 TEST_F(OnlineScene, AnAcceptanceNeedsMyOpenOffer) {

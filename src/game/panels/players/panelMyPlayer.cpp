@@ -7,7 +7,6 @@
 #include "game/data/RatingLimit.h"
 #include "game/panels/GameActions.h"
 #include "game/panels/timeProgress.h"
-#include "online/match/gameCenterMpSvr.h"
 #include "screens/shop/shopPopup.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/button/badgeButton.h"
@@ -19,15 +18,15 @@ constexpr int kRewoundMoves = 2;
 constexpr float kRewindOffset = 180;
 
 /// The computer never costs rating, and lifts it no higher than its own.
-int changeAgainstComputer(int outcome, int mine) {
-    const int ceiling = getAiLevelInfo(gameManager().AiLevel).aiRating;
-    return std::max(std::min(GameManager::getAddRate(outcome, mine, ceiling), ceiling - mine), 0);
+int changeAgainstComputer(int outcome, panelUser::SRATINGS before) {
+    const int ceiling = before.other;
+    return std::max(std::min(GameManager::getAddRate(outcome, before.mine, ceiling), ceiling - before.mine),
+                    0);
 }
 
-int changeOnline(int outcome, int mine) {
-    const int other = static_cast<int>(gameCenterMpSvr::getInstance()->_opGameData.rating);
-    const int change = GameManager::getAddRate(outcome, mine, other);
-    return change < 0 ? std::max(change, panelMyPlayer::MIN_RATING - mine) : change;
+int changeOnline(int outcome, panelUser::SRATINGS before) {
+    const int change = GameManager::getAddRate(outcome, before.mine, before.other);
+    return change < 0 ? std::max(change, panelMyPlayer::MIN_RATING - before.mine) : change;
 }
 
 }  // namespace
@@ -101,19 +100,19 @@ void panelMyPlayer::shopValueChanged() {
     if (_pRewind) _pRewind->resetBadgeNum();
 }
 
-void panelMyPlayer::setResult(GAMERESULT::TRESULT result) {
+void panelMyPlayer::setResult(GAMERESULT::TRESULT result, const SRATINGS& before) {
     showButtons(false);
     // The result is about to take its place.
     _pMenuButton->setVisible(false);
-    panelPlayer::setResult(result);
+    panelPlayer::setResult(result, before);
 }
 
-int panelMyPlayer::bookResult(GAMERESULT::TRESULT result) {
+int panelMyPlayer::bookResult(GAMERESULT::TRESULT result, const SRATINGS& before) {
     GameManager& game = gameManager();
     const int rating = static_cast<int>(game.MyOnlineGameData.rating);
     const int outcome = getOutcome(result);
     const int change =
-        game._nGameType == TGAME_AI ? changeAgainstComputer(outcome, rating) : changeOnline(outcome, rating);
+        game._nGameType == TGAME_AI ? changeAgainstComputer(outcome, before) : changeOnline(outcome, before);
 
     if (userGameData* statistics = game.getGameResultStatusData(true, false)) {
         statistics->addResult(result, _nDolType == KIVO::DOL_BLACK);

@@ -13,12 +13,13 @@ public:
 
     void setCurrentDol(KIVO::TDOLTYPE toMove) override;
     void enablePutBtn(bool on) override;
-    void setResult(GAMERESULT::TRESULT result) override;
+    using panelUser::setResult;
+    void setResult(GAMERESULT::TRESULT result, const SRATINGS& before) override;
     void shopValueChanged() override;
 
 protected:
     void build() override;
-    int bookResult(GAMERESULT::TRESULT result) override;
+    int bookResult(GAMERESULT::TRESULT result, const SRATINGS& before) override;
 
 private:
     void showButtons(bool show);

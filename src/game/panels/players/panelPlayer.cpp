@@ -39,23 +39,21 @@ void panelPlayer::setCurrentDol(KIVO::TDOLTYPE toMove) {
     _pWaitCover->setVisible(toMove != _nDolType);
 }
 
-void panelPlayer::setResult(GAMERESULT::TRESULT result) {
+void panelPlayer::setResult(GAMERESULT::TRESULT result, const SRATINGS& before) {
     _pClock->enable(false, true);
     _nResult = result;
-    _nRatingChange = result == GAMERESULT::TRESULT_CANCEL ? 0 : bookResult(result);
+    _nRatingChange = result == GAMERESULT::TRESULT_CANCEL ? 0 : bookResult(result, before);
 }
 
 int panelPlayer::getOutcome(GAMERESULT::TRESULT result) {
     return result == GAMERESULT::TRESULT_WIN ? 1 : result == GAMERESULT::TRESULT_LOSE ? -1 : 0;
 }
 
-int panelPlayer::bookResult(GAMERESULT::TRESULT result) {
+int panelPlayer::bookResult(GAMERESULT::TRESULT result, const SRATINGS& before) {
     if (gameManager()._nGameType != TGAME_ONLINE) return 0;
     unsigned& rating = gameCenterMpSvr::getInstance()->_opGameData.rating;
-    const int before = static_cast<int>(rating);
-    const int change = GameManager::getAddRate(getOutcome(result), before,
-                                               static_cast<int>(gameManager().MyOnlineGameData.rating));
-    rating = static_cast<unsigned>(std::max<std::int64_t>(std::int64_t{before} + change, 0));
+    const int change = GameManager::getAddRate(getOutcome(result), before.other, before.mine);
+    rating = static_cast<unsigned>(std::max<std::int64_t>(std::int64_t{rating} + change, 0));
     return change;
 }
 

@@ -7,8 +7,10 @@ class timeProgress;
 /// The strip of one side of a game: its profile, its stone and its clock. By itself it is the opponent's.
 class panelPlayer : public panelProfile {
 public:
+    using panelUser::setResult;
+
     void setCurrentDol(KIVO::TDOLTYPE toMove) override;
-    void setResult(GAMERESULT::TRESULT result) override;
+    void setResult(GAMERESULT::TRESULT result, const SRATINGS& before) override;
     int getRatingChange() const override { return _nRatingChange; }
     void showResultSp(GAMERESULT::TRESULT result) override;
 
@@ -16,7 +18,7 @@ protected:
     void build() override;
     void changeOnlyUserInfo() override;
     /// Books a game that was played out, and answers the change of this side's rating.
-    virtual int bookResult(GAMERESULT::TRESULT result);
+    virtual int bookResult(GAMERESULT::TRESULT result, const SRATINGS& before);
     static int getOutcome(GAMERESULT::TRESULT result);
 
     KIVO::TDOLTYPE _nDolType = KIVO::DOL_BLACK;

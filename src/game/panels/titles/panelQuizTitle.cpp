@@ -100,7 +100,10 @@ void panelQuizTitle::askForNumber() {
 
 void panelQuizTitle::startNumbered(int number) {
     if (number <= 0 || number == gameManager()._sQuizData.no) return;
-    afterFullAds(this, AdPacing::Sparing, [number] { startQuiz(quizType(), readQuiz(quizType(), number)); });
+    // A number that the collection lacks starts nothing, and is not worth a message.
+    afterFullAds(this, AdPacing::Sparing, [number] {
+        if (const std::optional<SQUIZ_DATA> quiz = readQuiz(quizType(), number)) startQuiz(quizType(), quiz);
+    });
 }
 
 void panelQuizTitle::startNeighbour(int direction) {
