@@ -44,8 +44,9 @@ TEST_F(QuizPanels, PreviousAndNextSkipGapsAndWrap) {
         press(key);
         EXPECT_TRUE(driver->findText("# " + std::to_string(number))) << key << " to " << number;
     }
+    // Only the result overlay's next quiz moves the type's current number on.
     restart();
-    EXPECT_EQ(gameManager().quizCurNo[QUIZ_VCT], 2);
+    EXPECT_EQ(gameManager().quizCurNo[QUIZ_VCT], 1);
 }
 
 TEST_F(QuizPanels, TheKeypadLeadsOnlyToAQuizThatExists) {
@@ -54,9 +55,12 @@ TEST_F(QuizPanels, TheKeypadLeadsOnlyToAQuizThatExists) {
         driver->tapText(number);
         choose("BTN_TEXT_OK");
     };
+    const gameScene* shown = &scene();
     dial("3");
-    EXPECT_TRUE(seesKey("quiz_data_error"));
-    tapKey("BTN_TEXT_OK");
+    advance(0.3);
+    EXPECT_FALSE(seesKey("quiz_data_error"));
+    EXPECT_EQ(&scene(), shown);
+    EXPECT_TRUE(driver->findText("# 1"));
     dial("5");
     EXPECT_TRUE(driver->findText("# 5"));
 }

@@ -170,6 +170,7 @@ TEST_F(Quiz, AnotherTryIsNotChargedWithTheExtraMovesOfTheLast) {
 
 TEST_F(Quiz, AMissingNumberFallsBackToTheFirstAndTheKeypadChoosesAnother) {
     gameManager().quizCurNo[QUIZ_VCT] = 77;
+    gameManager().saveAllData();
     play(QUIZ_VCT);
     driver->tapText("# 1");
     advance(0.2);
@@ -178,6 +179,8 @@ TEST_F(Quiz, AMissingNumberFallsBackToTheFirstAndTheKeypadChoosesAnother) {
     waitForQuizBanner();
     EXPECT_TRUE(driver->findText("# 2"));
     EXPECT_EQ(gameManager()._nMyDolType, KIVO::DOL_WHITE);
+    restart();
+    EXPECT_EQ(gameManager().quizCurNo[QUIZ_VCT], 77);
 }
 
 TEST_F(Quiz, UnreadableDataStartsNoGameAndSaysSo) {

@@ -23,11 +23,10 @@ std::optional<SQUIZ_DATA> readQuiz(int type, int number) {
 
 void startQuiz(int type, const std::optional<SQUIZ_DATA>& quiz) {
     if (!quiz) return showQuizDataError();
+    // The type's current number moves on only with the result overlay's next quiz.
     GameManager& game = gameManager();
     game._nQuizType = type;
     game._sQuizData = *quiz;
-    game.quizCurNo[type] = static_cast<unsigned>(quiz->no);
-    game.saveAllData();
     game.startGame(TGAME_QUIZ);
 }
 

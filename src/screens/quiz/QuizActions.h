@@ -9,7 +9,8 @@
 /// Nothing when the collection has no such quiz, or cannot be read.
 std::optional<SQUIZ_DATA> readQuiz(int type, int number);
 
-/// Makes a quiz the current one of its type and plays it. Without one, says that the data cannot be read.
+/// Plays a quiz, which leaves the type's current number as it was. Without one, says that the data cannot be
+/// read.
 void startQuiz(int type, const std::optional<SQUIZ_DATA>& quiz);
 /// The same for the quiz that follows the current one in the game manager's walk.
 void startNextQuiz();
