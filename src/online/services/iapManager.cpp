@@ -87,6 +87,7 @@ bool iapManager::getIapPurchasedInfo(int index, bool& purchased, bool& autoRenew
 bool iapManager::buyItem(int index, iapManagerDelegate* delegate) {
     if (!isProduct(index)) return false;
     initProductInfo(delegate);
+    _vecTransaction.clear();
     return callStatic(kBillingClass, "buyPurchaseIAP", getIapId(index));
 }
 
@@ -94,12 +95,14 @@ bool iapManager::restore(iapManagerDelegate* delegate, bool alert) {
     if (_vecProduct.empty()) return false;
     initProductInfo(delegate);
     _bRestoreAlert = alert;
+    _vecTransaction.clear();
     _bRestoring = callStatic(kBillingClass, "restorePurchaseIAP");
     return _bRestoring;
 }
 
 bool iapManager::takeOwnership(int index) {
     if (!isProduct(index)) return false;
+    _vecTransaction.push_back(index);
     if (getIapConsume(index)) return true;
     if (!_setOwned.insert(getIapId(index)).second) return false;
 

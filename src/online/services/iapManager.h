@@ -93,6 +93,9 @@ public:
     /// A result of 1 or more is a success.
     void restoreComplete(int result);
 
+    /// The products reported since the last purchase or restore began, by index.
+    const std::vector<int>& getTransactions() const { return _vecTransaction; }
+
 private:
     using Outcome = void (iapManager::*)();
 
@@ -100,7 +103,7 @@ private:
     const S_IAP_INFO& productAt(int index) const;
     void startBilling();
     void addBuyItem(const std::string& productId, const std::string& orderId);
-    /// False for an unknown product, and for one that was owned before.
+    /// Lists a known product as reported; false for an unknown one, and for one that was owned before.
     bool takeOwnership(int index);
     void announce(const std::string& textKey, Outcome outcome);
     void tellDelegate(void (iapManagerDelegate::*notice)());
@@ -109,6 +112,7 @@ private:
     iapManagerDelegate* _pDelegate = nullptr;
     StandingReceiver _fnStandingReceiver;
     std::vector<S_IAP_INFO> _vecProduct;
+    std::vector<int> _vecTransaction;
     std::set<std::string> _setOwned;
     std::map<std::string, std::string> _mapMessage;
     std::set<std::string> _setHiddenMessage;

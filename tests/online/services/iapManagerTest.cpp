@@ -135,12 +135,15 @@ TEST_F(PurchaseTest, ANonConsumableIsCreditedOnceAndCanBeRestored) {
     store().buyItem(6, &log);
     acceptDialog();
     EXPECT_EQ(log.take(), "credit(6,no_ads,5000,local.1)success()");
+    EXPECT_THAT(store().getTransactions(), ElementsAre(6));
     store().buyItem(6, &log);
     settle();
     EXPECT_EQ(confirm("Already Owned. Thank you!"), "success()");
+    EXPECT_THAT(store().getTransactions(), ElementsAre(6)) << "each purchase starts a list of its own";
     store().restore(&log, true);
     settle();
     EXPECT_EQ(confirm("Restored"), "success()");
+    EXPECT_THAT(store().getTransactions(), ElementsAre(6)) << "and so does a restore";
 
     restart();
     EXPECT_EQ(ZumbraUserDefaultManager::getStringForKey("iap.buy.info.new", ""), "no.ads|");
