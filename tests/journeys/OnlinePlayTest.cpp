@@ -161,7 +161,7 @@ TEST_F(OnlinePlay, FriendsMeetByNumberAndAgreeToADrawAtTheSecondOffer) {
     anna.await("game", "drawn");
 }
 
-TEST_F(OnlinePlay, DistantRatingsMeetAndTheClockDecidesAlsoInAMinimisedWindow) {
+TEST_F(OnlinePlay, DistantRatingsMeetAndAMinimisedWindowHoldsItsClockUntilItComesBack) {
     anna("setRating 25000");
     anna("tap BTN_TEXT_AUTO_MATCH");
     anna("wait 15");
@@ -169,14 +169,19 @@ TEST_F(OnlinePlay, DistantRatingsMeetAndTheClockDecidesAlsoInAMinimisedWindow) {
     awaitGame();
     EXPECT_EQ(anna("colour"), "white");
 
+    // The background holds every frame: the move waits too.
     anna("minimize");
-    play("H8");
+    ben("put H8");
+    ben.await("board", recordOf("H8"));
+    anna("wait 40");
+    EXPECT_EQ(ben("game"), "running");
+    anna("restore");
+    anna.await("board", recordOf("H8"));
     anna("wait 23");
     EXPECT_EQ(anna("game"), "running");
     anna("wait 2");
     ben.await("game", "won");
     expectMessage(ben, "MSG_GAME_WIN_TIMEOUT");
-    anna("restore");
     EXPECT_EQ(anna("game"), "lost");
 }
 

@@ -56,8 +56,7 @@ bool AppEntry::applicationDidFinishLaunching() {
 
 void AppEntry::applicationDidEnterBackground() {
     appCustomizeInfo::onApplicationDidEnterBackground();
-    // A minimised window keeps its link, so with the move clock stopped the opponent could only resign.
-    if (!gameCenterMpSvr::getInstance()->isOpponentWaiting()) engine::director().pause();
+    engine::director().pause();
     SoundManager::getInstance()->pause();
     GLProgramManager::getInstance()->releaseAll();
 
