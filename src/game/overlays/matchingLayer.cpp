@@ -12,6 +12,7 @@
 #include "game/scene/gameScene.h"
 #include "online/match/gameCenterMpSvr.h"
 #include "screens/popups/uiIndicator.h"
+#include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/ZOrder.h"
 #include "ui_toolkit/button/spriteButton.h"
 #include "ui_toolkit/label/Labels.h"
@@ -67,8 +68,7 @@ bool matchingLayer::init(int room) {
     add(makeTouchBlocker(window), zorder::kFace);
     addCard();
     placeButton(this, spriteButton::create("btn_close"),
-                {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised},
-                [this] { onClose(); });
+                {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised}, [this] { close(); });
     shrinkToWidth(add(makeLabel(localized("MSG_SEARCH_OP"), {.size = 46, .color = palette::kLightText}),
                       window.center() - Point(0, 20), zorder::kContent),
                   width() - kTextMargins);
@@ -89,9 +89,10 @@ void matchingLayer::addCard() {
     place(makeGoldEdge(size), middle);
 }
 
-void matchingLayer::onClose() {
+void matchingLayer::close() {
+    playFx(FX_CLICK);
     gameCenterMpSvr::getInstance()->LeaveGame();
-    popupBase::onClose();
+    removeFromParent();
 }
 
 void matchingLayer::onRemoved() {

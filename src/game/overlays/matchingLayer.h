@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "ui_toolkit/LiveInstance.h"
-#include "ui_toolkit/popup/popupBase.h"
 
-/// Covers the menu while an online opponent is sought, and passes the time with a hint or a puzzle.
-class matchingLayer : public LiveInstance<matchingLayer, popupBase> {
+/// Covers the menu while an online opponent is sought, and passes the time with a hint or a puzzle. Only its
+/// close button reacts; it is no popup, so the back key goes to the scene beneath.
+class matchingLayer : public LiveInstance<matchingLayer> {
 public:
     /// As a room: match by rating.
     static constexpr int QUICK_MATCH = -1;
@@ -18,13 +19,13 @@ public:
 
     /// A room has been entered. A quick match moves on to another band if it is still waiting after a while.
     void OnJoined();
-    /// Gives the search up.
-    void onClose() override;
 
 protected:
     void onRemoved() override;
 
 private:
+    /// Gives the search up.
+    void close();
     void addCard();
     void startQuickMatch();
     void nextQuickMatch();

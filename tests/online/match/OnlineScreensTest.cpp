@@ -23,10 +23,10 @@ TEST_P(OnlineScreens, Searching) {
     for (const char* hint : {"HELP_MSG_0", "HELP_MSG_1", "HELP_MSG_2"}) {
         tapKey("BTN_TEXT_AUTO_MATCH");
         shoot(hint, hint);
-        driver->back();
+        driver->tapFrame("btn_close");
     }
     for (int search = 0; search < 10 && !driver->find<badukBoard>(); ++search) {
-        if (matchingLayer::_this) driver->back();
+        if (matchingLayer::_this) driver->tapFrame("btn_close");
         tapKey("BTN_TEXT_AUTO_MATCH");
     }
     shoot("puzzle", "MSG_SEARCH_OP");

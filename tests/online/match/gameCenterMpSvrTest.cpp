@@ -94,8 +94,16 @@ TEST_F(OnlineMatch, ALonelyQuickMatchJoinsAgainEverySevenSecondsUntilItIsGivenUp
         advance(0.6);
         EXPECT_EQ(nextFrame(), connectFrame("11000"));
     }
+    // The overlay is no popup: the back key asks the menu's question, and the search goes on beneath it.
     driver->back();
-    EXPECT_FALSE(matchingLayer::_this || uiIndicator::_this || seesKey("alarm_msg_exit_game"));
+    EXPECT_TRUE(seesKey("alarm_msg_exit_game"));
+    tapKey("BTN_TEXT_NO");
+    EXPECT_TRUE(matchingLayer::_this);
+    advance(7.1);
+    EXPECT_EQ(nextFrame(), connectFrame("11000"));
+
+    driver->tapFrame("btn_close");
+    EXPECT_FALSE(matchingLayer::_this || uiIndicator::_this);
     awaitSockets(0);
     advance(8);
     match().QuickMatch(true, 1110);

@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "game/Languages.h"
 #include "game/board/BoardPicture.h"
+#include "game/overlays/matchingLayer.h"
 #include "support/ui/Driver.h"
 #include "ui_toolkit/button/spriteButton.h"
 #include "ui_toolkit/display/spBadge.h"
@@ -115,7 +116,10 @@ void inspectLayout(Driver& driver, const std::string& screen, const Display& dis
 
     std::vector<const Node*> nodesInFront;
     std::vector<ShownText> textsInFront;
-    for (const Node* node : driver.findAll<Node>(driver.find<popupBase>())) {
+    // What covers the screen is inspected alone: a popup, or else the search for an opponent.
+    const Node* front = driver.find<popupBase>();
+    if (!front) front = matchingLayer::_this;
+    for (const Node* node : driver.findAll<Node>(front)) {
         nodesInFront.push_back(node);
         const auto* label = dynamic_cast<const Label*>(node);
         if (!label || !isCaption(*label)) continue;
