@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "game/data/SGIBO_RECORD.h"
 #include "game/panels/panelUser.h"
 #include "game/panels/timeProgress.h"
@@ -149,15 +150,34 @@ TEST_F(PlayerPanel, AProfileCopesWithWhateverARecordHolds) {
     panel->showResultSp(TRESULT_DRAW);
     EXPECT_EQ(driver->find<spGameFinishAni>(panel.get())->opacity(), 180);
 
-    panel->resetData(
-        {.on = "two\nlines" + std::string(200, 'W'), .or_ = 15000, .occ = "en", .ort = TRESULT_LOSE});
+    const std::string name = "two\nlines" + std::string(200, 'W');
+    panel->resetData({.on = name, .or_ = 15000, .occ = "en", .ort = TRESULT_LOSE});
     EXPECT_TRUE(driver->findFrame("xx"));
     EXPECT_TRUE(driver->findText(GameManager::getRatingStr(15000)));
     EXPECT_FALSE(seesKey("GAME_RESULT_WIN"));
     for (const LabelEx* label : driver->findAll<LabelEx>(panel)) {
-        EXPECT_LE(label->worldBounds().right(), panel->worldBounds().right()) << label->text();
+        EXPECT_LE(Driver::inSight(*label).right(), panel->worldBounds().right()) << label->text();
         EXPECT_LT(label->worldBounds().height, 70) << label->text();
     }
+
+    // A long name is neither shortened nor shrunk: its view cuts it off.
+    const auto* view = driver->find<engine::ScrollView>(panel.get());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->isTouchEnabled());
+    const LabelEx* shown = driver->find<LabelEx>(view);
+    EXPECT_EQ(shown->text(), "two lines" + std::string(200, 'W'));
+    EXPECT_EQ(shown->scale().x, 1);
+    EXPECT_NEAR(Driver::inSight(*shown).right(), view->worldBounds().right(), 1);
+}
+
+TEST_F(PlayerPanel, TheNameLiesInAViewOfItsOwnBesideThePicture) {
+    startComputerGame();
+    const panelUser* panel = scene().getTopPanel();
+    const auto* view = driver->find<engine::ScrollView>(panel);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), engine::Size(panel->width() - 154, 120));
+    EXPECT_EQ(view->position(), engine::Point(138, 45));
+    EXPECT_EQ(driver->find<LabelEx>(view)->position(), engine::Point(0, 30));
 }
 
 TEST_F(PlayerPanel, APictureShowsOnlyAvatarsThatExistAndItsMarkOnlyToTheRich) {

@@ -5,6 +5,7 @@
 
 #include "_common/text/StrUtil.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/Languages.h"
 #include "game/board/BoardPicture.h"
 #include "game/overlays/matchingLayer.h"
@@ -65,12 +66,21 @@ bool spans(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.right() <= outer.right();
 }
 
+/// A scroll view that takes no touches is a window that is meant to cut off what is too long for it.
+bool isCutOnPurpose(const Label& label) {
+    const auto* view = ancestorOf<engine::ScrollView>(label);
+    return view && !view->isTouchEnabled();
+}
+
 void expectWithinBounds(const ShownText& text) {
     const std::string& words = text.label->text();
     const Rect window({}, engine::designSize());
-    EXPECT_TRUE(spans(window, text.letters) && text.inSight.y >= 0 && text.inSight.top() <= window.top())
+    const Rect& shown = isCutOnPurpose(*text.label) ? text.inSight : text.letters;
+    EXPECT_TRUE(spans(window, shown) && text.inSight.y >= 0 && text.inSight.top() <= window.top())
         << words << " leaves the screen";
-    EXPECT_NEAR(text.inSight.width, text.letters.width, 1) << words << " is clipped";
+    if (!isCutOnPurpose(*text.label)) {
+        EXPECT_NEAR(text.inSight.width, text.letters.width, 1) << words << " is clipped";
+    }
 
     const auto* button = ancestorOf<engine::Button>(*text.label);
     if (button && !ancestorOf<spBadge>(*text.label)) {

@@ -219,6 +219,10 @@ std::vector<Node*> Driver::nodesInSight() const {
     return nodes;
 }
 
+Rect Driver::inSight(const Node& node) {
+    return areaInSight(node);
+}
+
 Node* Driver::findNamed(std::string_view name) const {
     return firstOf(shownNodes(), [name](const Node* node) { return node->name() == name; });
 }

@@ -96,6 +96,8 @@ public:
     /// Whether some visible text contains `part`.
     bool sees(std::string_view part) const;
     std::vector<std::string> texts() const;
+    /// The part of a node's box that the screen and its clipping ancestors let through.
+    static engine::Rect inSight(const engine::Node& node);
 
     engine::Bitmap capture() { return _director->capture(); }
     engine::Color pixel(engine::Point position);

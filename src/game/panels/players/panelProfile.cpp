@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "_common/text/StrUtil.h"
+#include "engine/ui/ScrollView.h"
 #include "game/GameManager.h"
 #include "game/data/SGIBO_RECORD.h"
 #include "game/panels/userPicture.h"
@@ -22,15 +24,18 @@ constexpr float kTextX = 138;
 constexpr float kGradeX = 186;
 constexpr float kRightMargin = 16;
 
-/// The heights of the grade with its flag, and of the name.
+/// The heights of the grade with its flag, and of the bottom of the name's view.
 struct Rows {
     float grade;
     float name;
 };
-constexpr Rows kAboveClock{117, 75};
-constexpr Rows kAroundRating{117, 32};
-constexpr Rows kWithoutRating{100, 49};
+constexpr Rows kAboveClock{117, 45};
+constexpr Rows kAroundRating{117, 2};
+constexpr Rows kWithoutRating{100, 19};
 constexpr float kRatingY = 75;
+/// A name keeps its size on one line, and what is too long for the view is cut off.
+constexpr float kNameViewHeight = 120;
+constexpr float kNameLineY = 30;
 
 constexpr float kResultScale = 0.5f;
 constexpr float kResultMargin = 20;
@@ -58,12 +63,17 @@ void panelProfile::addProfile() {
                       {.at = {10, height() / 2}, .z = zorder::kContent, .anchor = anchor::kLeft});
     _pInfo = add(Node::create(size()), Z_INFO);
     _pFlag = _pInfo->place(spFlag::create("us"), {.anchor = anchor::kLeft});
-    for (LabelEx** label : {&_pGrade, &_pRating, &_pName}) {
+    for (LabelEx** label : {&_pGrade, &_pRating}) {
         *label = _pInfo->place(makeLabel({}, {.size = 36, .color = palette::kLightText}),
                                {.anchor = anchor::kLeft});
     }
     _pRating->setPosition({kTextX, kRatingY});
-    _fNameWidth = width() - kTextX - kRightMargin - (_pMenuButton ? _pMenuButton->width() : 0);
+
+    _fNameWidth = width() - kTextX - kRightMargin;
+    _pNameView = _pInfo->add(engine::ScrollView::create({_fNameWidth, kNameViewHeight}));
+    _pNameView->setTouchEnabled(false);
+    _pName = _pNameView->content()->place(makeLabel({}, {.size = 36, .color = palette::kLightText}),
+                                          {.at = {0, kNameLineY}, .anchor = anchor::kLeft});
 }
 
 void panelProfile::changeOnlyUserInfo() {
@@ -100,8 +110,10 @@ void panelProfile::layOutTexts() {
     _pFlag->setPosition({kTextX, rows.grade});
     _pGrade->setPosition({kGradeX, rows.grade});
     _pRating->setVisible(_bInfoLayout && !_card.isComputer);
-    _pName->setPosition({kTextX, rows.name});
-    showName(_pName, _card.name, _fNameWidth);
+    _pNameView->setPosition({kTextX, rows.name});
+    _pNameView->setSize({_fNameWidth, kNameViewHeight});
+    // Names come from other players, and may hold line breaks.
+    _pName->setText(StrUtil::ReplaceString(_card.name, "\n", " "));
 }
 
 void panelProfile::setNameWidth(float width) {

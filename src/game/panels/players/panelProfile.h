@@ -4,6 +4,9 @@
 #include "game/panels/panelUser.h"
 
 class spFlag;
+namespace engine {
+class ScrollView;
+}
 
 /// A player's picture, flag, grade, rating and name. By itself it is the profile block of a page or list.
 class panelProfile : public panelUser {
@@ -39,6 +42,8 @@ private:
     spFlag* _pFlag = nullptr;
     LabelEx* _pGrade = nullptr;
     LabelEx* _pRating = nullptr;
+    /// Holds the name, clipped.
+    engine::ScrollView* _pNameView = nullptr;
     LabelEx* _pName = nullptr;
     Node* _pResult = nullptr;
     float _fNameWidth = 0;
