@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "_common/AppSettings.h"
+#include "_common/device/PlatformManager.h"
 #include "_common/localization/LocalizeManager.h"
 #include "desktop/Options.h"
 #include "engine/app/Window.h"
@@ -18,6 +19,7 @@
 #include "java/HelperClass.h"
 #include "java/VirtualMachine.h"
 #include "services/local/LocalServices.h"
+#include "ui_toolkit/extras/shaders/ShaderSprite.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ java::DeviceProfile deviceProfile() {
 class DesktopGame final : public AppEntry {
     bool onLaunch() override {
         engine::Audio::instance().open();
+        // The game itself stays clear of the toolkit's extras, and never asks for the picture.
+        PlatformManager::getInstance()->setLauncherImageMaker(
+            [] { return ShaderSprite::createLauncherImage(); });
         return AppEntry::onLaunch();
     }
 

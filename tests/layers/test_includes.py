@@ -1,4 +1,5 @@
-"""Includes point one way. The linker sees only calls, so this reads the include lines themselves."""
+"""Includes point one way, and a class lives in one layer. The linker sees only calls, so this reads the
+include lines and the definitions themselves."""
 
 import os
 import re
@@ -11,8 +12,7 @@ ROOTS = ("src", "platform", "tools", "")
 # Each layer's folders, and the layers that it stands on. It may include those and whatever they may.
 # A file belongs to the layer that names its nearest folder.
 LAYERS = {
-    # Geometry is plain values, which need no window.
-    "core": (["platform/engine/core", "platform/engine/render/Geometry.h"], []),
+    "core": (["platform/engine/core"], []),
     "audio": (["platform/engine/audio"], ["core"]),
     "net": (["platform/engine/net"], ["core"]),
     "render": (["platform/engine/render"], ["core"]),
@@ -30,11 +30,19 @@ LAYERS = {
     "extras": (["src/ui_toolkit/extras"], ["toolkit"]),
     "protocol": (["src/online/room/protocol"], ["common"]),
     "game": (["src/game", "src/online", "src/screens"], ["board_ai", "toolkit", "protocol", "services", "window"]),
-    "desktop": (["desktop"], ["game"]),
+    # The host also hands the platform bridge the splash picture, which only the extras make.
+    "desktop": (["desktop"], ["game", "extras"]),
     "server": (["server"], ["protocol"]),
     "lab": (["tools/lab"], ["board_ai"]),
 }
+# A class or struct with a body, and the first member that a line at the margin defines.
+CLASS = re.compile(r"^(?:class|struct)\s+(?:\w+\s+)?(\w+)(?:\s+final)?\s*(?::[^;{]*)?\{", re.MULTILINE)
+MEMBER = re.compile(r"\b(\w+)::(~?\w+)\s*\(")
 LAYER_AT = {SOURCE / folder: layer for layer, (folders, _) in LAYERS.items() for folder in folders}
+
+# Folders of one layer that another of its folders stands on, and so must not include: the threat searches
+# serve the computer player's search.
+BENEATH = {"src/board_ai/threats": ["src/board_ai/search"]}
 
 
 def layer_of(file):
@@ -66,3 +74,32 @@ class IncludeTest(unittest.TestCase):
             if layer_of(header) not in within_reach(layer_of(file))
         ]
         self.assertFalse(upward, "\n".join(["", *upward]))
+
+    def test_no_folder_includes_what_stands_on_it(self):
+        upward = [
+            f"{file.relative_to(SOURCE)} includes {header.relative_to(SOURCE)}"
+            for folder, above in BENEATH.items()
+            for kind in ("*.h", "*.cpp")
+            for file in sorted((SOURCE / folder).rglob(kind))
+            for header in included_by(file)
+            if any((SOURCE / top) in (header, *header.parents) for top in above)
+        ]
+        self.assertFalse(upward, "\n".join(["", *upward]))
+
+    def test_each_class_is_defined_in_the_layer_that_declares_it(self):
+        files = [file for top in ("src", "platform", "desktop", "server", "tools") for file in (SOURCE / top).rglob("*")]
+        homes = {}
+        for header in (file for file in files if file.suffix == ".h"):
+            for name in CLASS.findall(header.read_text(encoding="utf-8")):
+                homes.setdefault(name, set()).add(layer_of(header))
+        abroad = sorted(
+            f"{source.relative_to(SOURCE)} defines {member.group(1)}::{member.group(2)}"
+            for source in files
+            if source.suffix == ".cpp"
+            for line in source.read_text(encoding="utf-8").splitlines()
+            if line and not line[0].isspace() and line[0] not in "#/{}"
+            for member in [MEMBER.search(line)]
+            if member and len(homes.get(member.group(1), ())) == 1
+            and layer_of(source) not in homes[member.group(1)]
+        )
+        self.assertFalse(abroad, "\n".join(["", *abroad]))

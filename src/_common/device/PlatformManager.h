@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "_common/Singleton.h"
-#include "engine/render/Geometry.h"
+#include "_common/device/PlatformView.h"
 
 namespace engine {
 class Sprite;
@@ -13,11 +15,15 @@ class Sprite;
 
 /// The door to the device and the application's Java side. When a Java method is missing, its
 /// operation does nothing and answers false, zero or an empty text unless it says otherwise.
+/// The layers above provide the view, the web and the pictures that some operations need.
 /// Main thread only, except where noted.
 class PlatformManager : public Singleton<PlatformManager> {
 public:
     using Callback = std::function<void()>;
     using AlertHook = std::function<void(const std::string& message, Callback onOk)>;
+    /// Fetches a web page, blocking; nothing when the request fails.
+    using PageFetcher = std::function<std::optional<std::string>(const std::string& url)>;
+    using PictureMaker = std::function<engine::Sprite*()>;
 
     /// The Java class that answers.
     static constexpr const char* kHelperClass = "com/zumbra/zumbraSDK/KarvelHelperEx";
@@ -73,10 +79,11 @@ public:
     void setOrientationPortraitEventListener(std::function<void(bool portrait)> listener);
     void clearOrientationPortraitEventListener() { _orientationListener = nullptr; }
 
-    // The engine's view. Defined in media/PlatformManagerView.cpp, as only that layer has a window.
+    // The engine's view.
 
+    void setView(std::unique_ptr<PlatformView> view) { _pView = std::move(view); }
     /// Chooses the design size for the screen's shape, from `base` up to `max`.
-    void initGLViewSizDynamic(engine::Size base, engine::Size max);
+    void initGLViewSizDynamic(ViewSize base, ViewSize max);
     /// Lays the view out in the stored orientation, whatever is passed, and tells the listener.
     void performDeviceOrientation(bool portrait);
     void setPortraitOnDeviceAndViewReset(bool portrait);
@@ -84,8 +91,10 @@ public:
     void captureScreen(std::function<void(bool ok, const std::string& path)> done) const;
     /// Whether the system is old (level 3) or the screen small (level 2); otherwise `level` is left alone.
     bool isLowLevelDevice(int& level) const;
-    /// The splash picture as a `ShaderSprite`. Defined beside that class, in the toolkit.
-    engine::Sprite* getLauncherImage() const;
+    /// Provides the splash picture that `getLauncherImage` answers.
+    void setLauncherImageMaker(PictureMaker maker) { _fnLauncherImage = std::move(maker); }
+    /// The splash picture, or null when none is provided.
+    engine::Sprite* getLauncherImage() const { return _fnLauncherImage ? _fnLauncherImage() : nullptr; }
 
     // Network.
 
@@ -104,6 +113,7 @@ public:
     void runAppStore(const std::string& appId) const;
     void sendReviewApp() const;
     void sendAppUpdate() const { sendReviewApp(); }
+    void setPageFetcher(PageFetcher fetcher) { _fnFetchPage = std::move(fetcher); }
     /// The icon address on the store's web page of an application, or empty. Blocks for the request.
     std::string getAppIconUrl(const std::string& appId) const;
 
@@ -128,9 +138,12 @@ private:
     /// False when there is no view.
     bool layOutView() const;
 
+    std::unique_ptr<PlatformView> _pView;
+    PageFetcher _fnFetchPage;
+    PictureMaker _fnLauncherImage;
     // Both as they are in portrait.
-    engine::Size _sFrameSize;
-    engine::Size _sDesignSize;
+    ViewSize _sFrameSize;
+    ViewSize _sDesignSize;
     bool _bPortrait = true;
     std::function<void(bool)> _orientationListener;
     std::string _strHttpUserAgent;

@@ -1,9 +1,13 @@
 #include "game/startup/AppEntry.h"
 
+#include <memory>
+
 #include "_common/AppSettings.h"
 #include "_common/device/PlatformManager.h"
+#include "_common/media/EngineView.h"
 #include "_common/media/GLProgramManager.h"
 #include "_common/media/SoundManager.h"
+#include "_common/network/PageFetch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/net/HttpClient.h"
@@ -18,9 +22,16 @@
 
 namespace {
 
-constexpr engine::Size kDesignSize{640, 960};
-constexpr engine::Size kLargestDesignSize{640, 2048};
+constexpr ViewSize kDesignSize{640, 960};
+constexpr ViewSize kLargestDesignSize{640, 2048};
 constexpr float kFrameInterval = 1.0f / 60;
+
+/// Gives the platform bridge what the layers above it have: the view and the web.
+void providePlatformServices() {
+    PlatformManager& platform = *PlatformManager::getInstance();
+    platform.setView(std::make_unique<EngineView>());
+    platform.setPageFetcher(fetchPage);
+}
 
 /// Drops what is queued for, or kept by, the main thread.
 void dropPendingWork() {
@@ -47,6 +58,7 @@ bool AppEntry::applicationDidFinishLaunching() {
     engine::log(engine::LogLevel::Debug, "kivo", "starting");
     engine::setTrustedCaFile(AppSettings::get().caFile);
     engine::director().setFrameInterval(kFrameInterval);
+    providePlatformServices();
     PlatformManager::getInstance()->initGLViewSizDynamic(kDesignSize, kLargestDesignSize);
     engine::Scene* const intro = introScene::createScene();
     PlatformManager::getInstance()->setTelCallingEvent(appCustomizeInfo::onApplicationDidEnterBackground);

@@ -1,5 +1,6 @@
 #include "_common/device/HelperNatives.h"
 #include "_common/device/PlatformManager.h"
+#include "_common/media/EngineView.h"
 #include "engine/scene/ColorBox.h"
 #include "support/ui/UiTest.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 class PlatformManagerViewTest : public UiTest {
 protected:
+    PlatformManagerViewTest() { platform.setView(std::make_unique<EngineView>()); }
+
     void launchOn(Size frame) {
         view.setFrameSize(frame);
         platform.initGLViewSizDynamic({640, 960}, {640, 2048});

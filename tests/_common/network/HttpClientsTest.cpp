@@ -8,6 +8,7 @@
 #include "_common/network/HttpProgressClient.h"
 #include "_common/network/HttpsClientThread.h"
 #include "_common/network/HttpsRequestClient.h"
+#include "_common/network/PageFetch.h"
 #include "_common/network/zumbraHttpClient.h"
 #include "support/net/NetworkTest.h"
 
@@ -190,6 +191,7 @@ using StoreIconTest = NetworkTest;
 
 TEST_F(StoreIconTest, FindsTheFirstPictureAfterTheEntry) {
     server.useInAppSettings();
+    PlatformManager::getInstance()->setPageFetcher(fetchPage);
     const std::pair<ScriptedServer::Reply, const char*> cases[] = {
         {{.body = R"(<img src="ad"><a class="dQrBL"><img src="b"><a data-docid="a&b"><img alt src="//h/i">)"},
          "https://h/i"},

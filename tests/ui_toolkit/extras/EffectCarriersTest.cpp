@@ -1,4 +1,3 @@
-#include "_common/device/PlatformManager.h"
 #include "ui_toolkit/extras/ExtrasTest.h"
 #include "ui_toolkit/extras/shaders/ButtonEx.h"
 #include "ui_toolkit/extras/shaders/ImageViewEx.h"
@@ -117,7 +116,7 @@ TEST_F(EffectCarriers, AShineComesEveryOneToFiveSeconds) {
 }
 
 TEST_F(EffectCarriers, TheLauncherImageIsAShaderSpriteWhoseWavesRun) {
-    auto* image = dynamic_cast<ShaderSprite*>(PlatformManager::getInstance()->getLauncherImage());
+    ShaderSprite* image = ShaderSprite::createLauncherImage();
     ASSERT_NE(image, nullptr);
     screen->add(image, screen->center())->setShader(ShaderSprite::ShaderType::WaterWave, 5);
     const engine::Bitmap before = driver.capture();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "_common/device/PlatformManager.h"
 #include "engine/core/Random.h"
 #include "ui_toolkit/extras/shaders/EffectBinding.h"
 
@@ -19,8 +18,8 @@ constexpr float kShinePauseSpread = 4;
 
 }  // namespace
 
-engine::Sprite* PlatformManager::getLauncherImage() const {
-    return ShaderSprite::create("Default@2x~ipad.png");
+ShaderSprite* ShaderSprite::createLauncherImage() {
+    return create("Default@2x~ipad.png");
 }
 
 ShaderSprite* ShaderSprite::create(const std::string& file) {

@@ -24,6 +24,8 @@ public:
     };
 
     static ShaderSprite* create(const std::string& file = {});
+    /// The splash picture, which the platform bridge hands out.
+    static ShaderSprite* createLauncherImage();
     static ShaderSprite* createWithSpriteFrame(const engine::Frame& frame);
     static ShaderSprite* createWithSpriteFrameName(const std::string& frameName);
 

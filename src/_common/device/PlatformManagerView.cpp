@@ -1,3 +1,5 @@
+// The operations of PlatformManager that lay out, measure and capture the engine's view.
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -5,10 +7,6 @@
 #include "_common/device/PlatformManager.h"
 #include "_common/storage/PathManager.h"
 #include "engine/core/Scheduler.h"
-#include "engine/scene/Director.h"
-
-using engine::Director;
-using engine::Size;
 
 namespace {
 
@@ -18,11 +16,11 @@ constexpr int kLevelSmallScreen = 2;
 constexpr int kLevelOldSystem = 3;
 
 /// Between portrait and the given orientation, either way.
-Size oriented(Size size, bool portrait) {
-    return portrait ? size : Size(size.height, size.width);
+ViewSize oriented(ViewSize size, bool portrait) {
+    return portrait ? size : ViewSize{size.height, size.width};
 }
 
-Size designSizeFor(Size frame, Size base, Size max) {
+ViewSize designSizeFor(ViewSize frame, ViewSize base, ViewSize max) {
     const auto [shorter, longer] = std::minmax(frame.width, frame.height);
     if (longer / shorter > base.height / base.width) {
         return {base.width, std::min(frame.height * base.width / frame.width, max.height)};
@@ -33,19 +31,18 @@ Size designSizeFor(Size frame, Size base, Size max) {
 
 }  // namespace
 
-void PlatformManager::initGLViewSizDynamic(Size base, Size max) {
-    engine::View& view = engine::director().view();
-    _sFrameSize = oriented(view.frameSize(), _bPortrait);
+void PlatformManager::initGLViewSizDynamic(ViewSize base, ViewSize max) {
+    if (!_pView || !_pView->exists()) return;
+    _sFrameSize = oriented(_pView->frameSize(), _bPortrait);
     _sDesignSize = designSizeFor(_sFrameSize, base, max);
-    view.setDesignSize(oriented(_sDesignSize, _bPortrait));
+    _pView->setDesignSize(oriented(_sDesignSize, _bPortrait));
 }
 
 bool PlatformManager::layOutView() const {
-    if (!Director::current() || _sDesignSize.isEmpty()) return false;
+    if (!_pView || !_pView->exists() || _sDesignSize.isEmpty()) return false;
     const auto [shorter, longer] = std::minmax(_sFrameSize.width, _sFrameSize.height);
-    engine::View& view = engine::director().view();
-    view.setFrameSize(oriented({shorter, longer}, _bPortrait));
-    view.setDesignSize(oriented(_sDesignSize, _bPortrait));
+    _pView->setFrameSize(oriented({shorter, longer}, _bPortrait));
+    _pView->setDesignSize(oriented(_sDesignSize, _bPortrait));
     return true;
 }
 
@@ -60,9 +57,7 @@ void PlatformManager::setPortraitOnDeviceAndViewReset(bool portrait) {
 
 void PlatformManager::captureScreen(std::function<void(bool, const std::string&)> done) const {
     const std::string path = PathManager::getInstance()->getDocumentPath() + "capture.png";
-    Director& director = engine::director();
-    director.pictures().removeTexture(path);
-    const bool ok = director.capture().save(path);
+    const bool ok = _pView && _pView->exists() && _pView->capture(path);
     if (done) engine::runOnMainThread([done = std::move(done), ok, path] { done(ok, path); });
 }
 
@@ -71,7 +66,7 @@ bool PlatformManager::isLowLevelDevice(int& level) const {
         level = kLevelOldSystem;
         return true;
     }
-    if (engine::director().view().frameSize().width <= kWidestSmallScreen) {
+    if (_pView && _pView->exists() && _pView->frameSize().width <= kWidestSmallScreen) {
         level = kLevelSmallScreen;
         return true;
     }

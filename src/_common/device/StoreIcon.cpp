@@ -1,10 +1,9 @@
-// The one operation of PlatformManager that needs the network, which the rest of it does not link.
+// The one operation of PlatformManager that needs the web, which the network layer provides.
 
 #include <string_view>
 
 #include "_common/AppSettings.h"
 #include "_common/device/PlatformManager.h"
-#include "_common/network/HttpsRequestClient.h"
 #include "_common/text/UrlText.h"
 
 namespace {
@@ -27,7 +26,8 @@ std::string findIconUrl(std::string_view page, const std::string& appId) {
 }  // namespace
 
 std::string PlatformManager::getAppIconUrl(const std::string& appId) const {
-    const auto page = HttpsRequestClient::getInstance()->sendSync(
-        {.url = AppSettings::get().storeWebUrl + "/store/apps/details?id=" + URLencode(appId)});
-    return page.succeeded ? findIconUrl(page.body, appId) : std::string();
+    if (!_fnFetchPage) return {};
+    const std::optional<std::string> page =
+        _fnFetchPage(AppSettings::get().storeWebUrl + "/store/apps/details?id=" + URLencode(appId));
+    return page ? findIconUrl(*page, appId) : std::string();
 }
