@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "board_ai/threats/ThreatInterrupt.h"
+
 namespace {
 
 constexpr double REPORT_INTERVAL = 1.0 / 60;
@@ -58,6 +60,7 @@ SearchSession::SearchSession(SearchTimer& timer, ExaminedListener listener)
     _timer.clearTimeOut();
     clearBreakFlags();
     ThinkState::_bThinking = true;
+    ThreatInterrupt::provide(&SearchSession::isBroken);
 }
 
 SearchSession::~SearchSession() {

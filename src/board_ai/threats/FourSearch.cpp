@@ -1,7 +1,7 @@
 #include "board_ai/threats/FourSearch.h"
 
 #include "board_ai/board/TestStones.h"
-#include "board_ai/search/SearchSession.h"
+#include "board_ai/threats/ThreatInterrupt.h"
 
 using namespace KIVO;
 
@@ -32,7 +32,7 @@ int FourSearch::hasMyContinue4FinishedCandidate(ThreatPosition& position, POS la
 }
 
 int FourSearch::tryFour(ThreatPosition& position, POS pos, PointList& line) {
-    if (SearchSession::isBroken()) return 0;
+    if (ThreatInterrupt::isBroken()) return 0;
 
     const SDolPattern& pattern = position.myPattern(pos);
     const POS answer = pattern.getFourAnswer(pos);

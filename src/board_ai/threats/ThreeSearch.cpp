@@ -1,8 +1,8 @@
 #include "board_ai/threats/ThreeSearch.h"
 
 #include "board_ai/board/TestStones.h"
-#include "board_ai/search/SearchSession.h"
 #include "board_ai/threats/FourSearch.h"
+#include "board_ai/threats/ThreatInterrupt.h"
 
 using namespace KIVO;
 
@@ -115,7 +115,7 @@ int ThreeSearch::checkRealFinish(POS pos, const SpecialInfo& threat, const Point
 }
 
 bool ThreeSearch::checkLoseInOp3O(ThreatPosition& position, int depth, const SpecialInfo& threat) {
-    if (depth > MAX_COUNTER_FOURS || position.opScores().empty() || SearchSession::isBroken()) return false;
+    if (depth > MAX_COUNTER_FOURS || position.opScores().empty() || ThreatInterrupt::isBroken()) return false;
     if (position.opScores().highest() >= SCORE_FIVE) return true;
 
     for (ScoredPoint counter : position.myScores().band(weakestCounter(threat), SCORE_TWO_FOURS)) {
