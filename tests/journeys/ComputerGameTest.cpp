@@ -141,8 +141,10 @@ TEST_F(ComputerGame, ARewindTakesBackBothMoves) {
     playMove(CENTER_POS);
     const std::string before = board().getGiboData();
     playMoves(1);
+    clearSounds();
     tapButton(badgeButton::UNDO);
     advance(5);
+    EXPECT_FALSE(heard("fx_putdol")) << "the stones that stay are not put again aloud";
     EXPECT_EQ(board().getGiboData(), before);
     EXPECT_EQ(gameManager().itemUndo, 9u);
     playMoves(1);

@@ -77,7 +77,9 @@ TEST_F(FreeBoard, AFiveLocksTheBoardUntilItIsTakenBack) {
     EXPECT_TRUE(seesKey("Black Wins"));
     put({0, 8});
     EXPECT_EQ(board().getDolCnt(), 9);
+    EXPECT_EQ(gameManager()._nWinDolType, DOL_BLACK);
     tapButton(badgeButton::UNDO2);
+    EXPECT_EQ(gameManager()._nWinDolType, PlayState::NO_WINNER);
     put({0, 8});
     EXPECT_EQ(board().getLastPos(), POS(0, 8));
 }

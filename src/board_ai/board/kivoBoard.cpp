@@ -1,6 +1,5 @@
 #include "board_ai/board/kivoBoard.h"
 
-#include "board_ai/PlayState.h"
 #include "board_ai/board/GameRecord.h"
 
 using namespace KIVO;
@@ -43,12 +42,8 @@ POS kivoBoard::undo(int n) {
         replayed.evaluateMove(move, mover);
     }
 
-    PlayState& state = PlayState::current();
-    state._nWinDolType = PlayState::NO_WINNER;
     clearStones();
-    state._bPutDolEffect = false;
     for (POS move : moves) putDol(move, true);
-    state._bPutDolEffect = true;
 
     _values = replayed._values;
     for (POS pos : replayed.getBlackXList()) setBlackX(pos, replayed.getDol(pos));

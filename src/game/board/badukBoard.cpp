@@ -95,7 +95,12 @@ bool badukBoard::undo() {
     if (getDolCnt() <= gameManager()._nPresetDolCnt) return false;
     stopAiThink();
     clearDols(true);
+    GameManager& manager = gameManager();
+    manager._nWinDolType = PlayState::NO_WINNER;
+    // The stones that stay are put again, which is no move.
+    manager._bPutDolEffect = false;
     _board.undo(1);
+    manager._bPutDolEffect = true;
     showCursor(_board.getLastPos(), true);
     showLastPoint(_board.getLastPos());
     hideAICursor();
