@@ -172,6 +172,15 @@ TEST_F(Shop, APurchaseThatCompletesAfterTheShopClosedIsCreditedOnce) {
     }
 }
 
+TEST_F(Shop, ACreditWithoutTheShopReachesTheScreenThatShowsTheCount) {
+    startComputerGame();
+    playMove(players::strong(board()));
+    ASSERT_FALSE(shopPopup::_this);
+    const unsigned before = gameManager().itemUndo;
+    creditShopItem({.type = TSHOP_REWIND, .count = 3});
+    EXPECT_TRUE(driver->findText(std::to_string(before + 3)));
+}
+
 TEST_F(Shop, WithoutNetworkNothingIsBought) {
     openShop();
     javaHelper.setNetworkAvailable(false);

@@ -1,24 +1,10 @@
 #include "screens/shop/ShopCredit.h"
 
 #include "game/GameManager.h"
-#include "game/Navigation.h"
-#include "game/panels/panelUser.h"
-#include "game/scene/gameScene.h"
-#include "screens/avatars/avataPopup.h"
 #include "screens/shop/panelShopTab.h"
 #include "screens/shop/shopPopup.h"
+#include "screens/shop/shopPopupDelegate.h"
 #include "ui_toolkit/Sounds.h"
-
-namespace {
-
-/// Whoever opened the shop went out of reach when it closed, so every screen that shows a count is told.
-void refreshScreensWithoutShop() {
-    refreshMainMenu();
-    if (gameScene::_this) gameScene::_this->getBottomPanel()->shopValueChanged();
-    if (avataPopup::_this) avataPopup::_this->shopValueChanged();
-}
-
-}  // namespace
 
 unsigned& getShopItemCount(TSHOP_TYPE type) {
     constexpr unsigned GameManager::*kCounts[SHOP_TYPE_COUNT] = {
@@ -35,7 +21,9 @@ void creditShopItem(const SSHOP_ITEM& offer) {
     if (shopPopup::_this) {
         shopPopup::_this->notifyDelegate();
     } else {
-        refreshScreensWithoutShop();
+        // Whoever opened the shop went out of reach when it closed, so every screen that shows a count is
+        // told.
+        shopPopupDelegate::tellAll();
     }
 }
 
