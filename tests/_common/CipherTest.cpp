@@ -119,8 +119,11 @@ TEST_F(DeviceCipherTest, TheApplicationKeyIsASetting) {
 
 TEST_F(DeviceCipherTest, AnEmptyResultIsTriedAgainWithTheInstallIdAlone) {
     const std::string id = PlatformManager::getInstance()->getInstalledUID();
-    // A block that begins with a zero byte deciphers to nothing.
-    const std::string hex = AESEncryptWithDevice("\0"s);
+    // A block that begins with a zero byte deciphers to nothing. Under the wrong key it gives noise,
+    // which is empty too about once in 256 keys, and the key is new in every run.
+    std::string hex;
+    for (char second = 'a'; second <= 'h' && AESDecrypt(hex, id).empty(); ++second)
+        hex = AESEncryptWithDevice("\0"s + second);
     ASSERT_NE(AESDecrypt(hex, id), "");
     EXPECT_EQ(AESDecryptWithDevice(hex), AESDecrypt(hex, id));
 }
@@ -130,7 +133,12 @@ TEST_F(DeviceCipherTest, DamagedInputNeverGivesTheTextOrAZeroByte) {
     const std::string hex = AESEncryptWithDevice(text);
     for (const std::string& damaged : damagedCopiesOf(hex)) {
         const std::string result = AESDecryptWithDevice(damaged);
-        EXPECT_EQ(result == text, damaged == hex);
+        // A short last block is filled up with zero bytes, so a copy that lost only a zero byte at the
+        // end still holds the whole text; the key is new in every run, and one in 256 ends in "00".
+        const std::size_t wholeBytes = damaged.size() / 2 * 2;
+        const bool lostOnlyZeros = hex.starts_with(damaged) && wholeBytes + 2 >= hex.size() &&
+                                   hex.find_first_not_of('0', wholeBytes) == std::string::npos;
+        EXPECT_EQ(result == text, damaged == hex || lostOnlyZeros) << damaged;
         EXPECT_EQ(result.find('\0'), std::string::npos);
         EXPECT_NE(AES_Base64_Dec(damaged), text);
     }
