@@ -135,6 +135,7 @@ TEST_F(Threats, TheSurveyFindsTheLongerCombinations) {
     }
 }
 
+// Only a is tried. The defender's counter-fours decide most of these.
 TEST_F(Threats, WinsByThrees) {
     const struct {
         const char* what;
@@ -144,8 +145,16 @@ TEST_F(Threats, WinsByThrees) {
     } cases[] = {
         {"white's double three", "a.OO / . / O / O", DOL_WHITE, 5},
         {"black's is forbidden", "a.XX / . / X / X", DOL_BLACK, 0},
-        {"a counter-four on the three's own point", "a.OO / .XXXO / O / O", DOL_WHITE, 0},
         {"a single three", "aOO", DOL_WHITE, 0},
+        {"a counter-four on the three's own point", "a.OO / .XXXO / O / O", DOL_WHITE, 0},
+        {"a counter-four that makes an open four",
+         "a.OO / . / O / O / . / . / . / . / .....OXXX / .........X / .........X", DOL_WHITE, 0},
+        {"black's three and a four-three prepared", ". / . / OXXX. / ....X / ..XXa", DOL_BLACK, 7},
+        {"a counter-four that leads to two fours",
+         ". / . / OXXX. / ....X.....X / ..XXa....O / ........O / ......XO / . / ......O / ......O / ..XOOO",
+         DOL_BLACK, 0},
+        {"a three and two fours that a third stone joins", "OXXX. / ....a / .....XXXO", DOL_BLACK, 9},
+        {"two preparations of the same fours", "..O / OXXX. / ....a / .....XXXO / ......O", DOL_BLACK, 0},
     };
     for (const auto& [what, picture, turn, steps] : cases) {
         const Diagram diagram(picture, turn);

@@ -117,6 +117,8 @@ int ThreeSearch::checkRealFinish(POS pos, const SpecialInfo& threat, const Point
 bool ThreeSearch::checkLoseInOp3O(ThreatPosition& position, int depth, const SpecialInfo& threat) {
     if (depth > MAX_COUNTER_FOURS || position.opScores().empty() || ThreatInterrupt::isBroken()) return false;
     if (position.opScores().highest() >= SCORE_FIVE) return true;
+    // An open four or two fours win for the defender before any three of the attacker's can.
+    if (position.myScores().highest() >= SCORE_TWO_FOURS) return false;
 
     for (ScoredPoint counter : position.myScores().band(weakestCounter(threat), SCORE_TWO_FOURS)) {
         const POS pos = counter.pos();
