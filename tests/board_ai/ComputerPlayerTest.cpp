@@ -191,6 +191,22 @@ TEST_F(ComputerPlayer, TheTimeLimitEndsTheWholeRequestAndNotTheNext) {
     EXPECT_EQ(ask(lab::middleGames().back()).depth, 4);
 }
 
+// Once its patience has run out, the free board goes no deeper than depth 5; a game goes on to its full
+// depth.
+TEST_F(ComputerPlayer, PastItsPatienceTheFreeBoardSearchesNoDeeperThanFive) {
+    table.setNodeBudget(ENDLESS);
+    state._nGameAiLevel = 4;
+    for (const auto& [game, depth] : {std::pair{TGAME_FREE_BOARD, 5}, {TGAME_AI, 6}}) {
+        state._nGameType = game;
+        table.clear();
+        SearchTimer timer;
+        SearchSession session(timer);
+        kivoNode& root = *table.getNode(middleGame, false);
+        TreeSearch(session, root, engine::Clock::now() - 2, [] {}).searchTree(root, 6, ENDLESS, false);
+        EXPECT_EQ(kivoMiniMaxAI::_nSearchDepth, depth) << game;
+    }
+}
+
 TEST_F(ComputerPlayer, AStageHasTheNamedTimerWhoseLateCallEndsNoOther) {
     bool otherFired = false;
     zumbraTimer::startTimer("AI_TIMEOUT", 0.5, false, [&] { otherFired = true; });

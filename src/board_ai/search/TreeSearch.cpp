@@ -14,6 +14,7 @@ constexpr int FIRST_DEPTH = 2;
 constexpr int MAX_PASSES = 3;
 /// After this many seconds the search stops where more depth is not worth the wait.
 constexpr double PATIENCE = 1.2;
+/// The free board goes no deeper than this once its patience has run out.
 constexpr int FREE_BOARD_DEPTH = 5;
 
 PointList bestLineOrAny(const kivoNode& node) {
@@ -84,7 +85,7 @@ void TreeSearch::deepen(SSearchResult& result, kivoNode& node, kivoNode* parent,
 bool TreeSearch::isDeepEnough(const kivoNode& node, int depth) const {
     if (ThinkState::_nTimeOutIdx != 0 || engine::Clock::now() - _fStartTime <= PATIENCE) return false;
     switch (PlayState::current()._nGameType) {
-        case TGAME_FREE_BOARD: return depth > FREE_BOARD_DEPTH;
+        case TGAME_FREE_BOARD: return depth >= FREE_BOARD_DEPTH;
         case TGAME_QUIZ: return false;
         default:
             return depth > 0 &&
