@@ -155,6 +155,8 @@ TEST_F(Threats, WinsByThrees) {
          DOL_BLACK, 0},
         {"a three and two fours that a third stone joins", "OXXX. / ....a / .....XXXO", DOL_BLACK, 9},
         {"two preparations of the same fours", "..O / OXXX. / ....a / .....XXXO / ......O", DOL_BLACK, 0},
+        {"two four-threes prepared, both through a",
+         ". / . / OXXX. / ....X / ....a.bX / ......X / ......X / ......X / ......O", DOL_BLACK, 0},
     };
     for (const auto& [what, picture, turn, steps] : cases) {
         const Diagram diagram(picture, turn);
