@@ -94,7 +94,7 @@ private:
             const Quiz quiz = solve(type, row.hash);
             if (quiz.data.step != row.step || quiz.data.dcnt != row.dcnt) throw Flaw::WrongRow;
             Table table(_folder.path());
-            verdict.slowestShare = rehearse(quiz, table);
+            verdict.slowestShare = rehearse(quiz, table, _options.seed);
         });
         return verdict;
     }

@@ -56,23 +56,23 @@ Prospect scout(const kivoBoard& board, _TQUIZTYPE type, const Collection& collec
     return Prospect::Open;
 }
 
-Find examine(const kivoBoard& board, _TQUIZTYPE type, Table& table) {
+Find examine(const kivoBoard& board, _TQUIZTYPE type, Table& table, int seed) {
     Find find;
     find.flaw = flawOf([&] {
         find.quiz = solve(type, board.getMinHashVal());
         table.writeToBooks(find.quiz.bookMoves());
-        rehearse(find.quiz, table);
+        rehearse(find.quiz, table, seed);
     });
     return find;
 }
 
-Find searchGame(_TQUIZTYPE type, const Collection& collection) {
+Find searchGame(_TQUIZTYPE type, const Collection& collection, int seed) {
     const int maxStones = type == QUIZ_IVC ? kEarlyStones : kMaxStones;
     Table table;
     SelfPlay game(table);
     for (int turn = 0; turn < kMaxTurns && game.board().getDolCnt() < maxStones && game.advance(); ++turn) {
         const Prospect prospect = scout(game.board(), type, collection);
-        if (prospect == Prospect::Wanted) return examine(game.board(), type, table);
+        if (prospect == Prospect::Wanted) return examine(game.board(), type, table, seed);
         // Long wins turn up where both sides have survived short ones.
         if (prospect == Prospect::Decided) game.takeBack();
     }
@@ -109,7 +109,7 @@ std::vector<Quiz> generateQuizzes(const GeneratorOptions& options, std::ostream&
         const auto typeOf = [&](int game) { return types[game % types.size()]; };
         const std::vector<Find> finds = mapTasks(gamesPerRound, options.workers, [&](int game) {
             engine::Random::seed(static_cast<std::uint64_t>(options.seed) << 32 | (games + game));
-            return searchGame(typeOf(game), collection);
+            return searchGame(typeOf(game), collection, options.seed);
         });
         for (int game = 0; game < gamesPerRound; ++game) {
             const auto& [quiz, found] = finds[game];

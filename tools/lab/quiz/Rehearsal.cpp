@@ -4,6 +4,7 @@
 
 #include "board_ai/keys/flipMgr.h"
 #include "board_ai/search/MoveFinder.h"
+#include "engine/core/Random.h"
 #include "lab/quiz/Solution.h"
 
 using namespace KIVO;
@@ -16,6 +17,9 @@ constexpr int kSolvedSteps = 2;
 constexpr double kAllowedShare = 0.2;
 /// Far fewer nodes than a second is good for, so that this limit decides and not the machine.
 constexpr int kNodesPerSecond = 2000;
+// Of the Fowler-Noll-Vo hash.
+constexpr std::uint64_t kMixBasis = 0xcbf29ce484222325;
+constexpr std::uint64_t kMixPrime = 0x100000001b3;
 
 PointSet flipped(const PointSet& points, int flip) {
     PointSet images;
@@ -127,7 +131,11 @@ std::vector<kivoBoard> distinctSetUps(const boardHashData& key, int flip) {
 
 }  // namespace
 
-double rehearse(const Quiz& quiz, Table& table) {
+double rehearse(const Quiz& quiz, Table& table, int seed) {
+    std::uint64_t mixed = static_cast<std::uint64_t>(seed) << 32 ^ kMixBasis;
+    for (std::uint8_t byte : quiz.data.hash.bytes()) mixed = (mixed ^ byte) * kMixPrime;
+    engine::Random::seed(mixed);
+
     double slowestShare = 0;
     for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
         for (const kivoBoard& board : distinctSetUps(quiz.data.hash, flip)) {
