@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "board_ai/EngineTest.h"
+#include "lab/core/Signature.h"
 #include "lab/quiz/Archive.h"
 #include "lab/quiz/Audit.h"
 #include "lab/quiz/Generator.h"
@@ -80,7 +81,7 @@ TEST_F(QuizCollection, TheCheckNamesWhatIsWrongWithAnArchive) {
     for (const auto& [quiz, flaw, spoil] : cases) {
         std::array quizzes{fours, threes};
         spoil(quizzes.front());
-        writeArchive(writable.path("spoilt.zip"), quizzes);
+        writeArchive(writable.path("spoilt.zip"), quizzes, 0);
         audit(writable.path("spoilt.zip"));
         EXPECT_THAT(report, HasSubstr(quiz + ": " + std::string(describe(flaw))));
     }
@@ -92,11 +93,19 @@ TEST_F(QuizCollection, ASeedGivesTheSameArchiveWithAnyNumberOfWorkers) {
     constexpr GeneratorOptions kAlone{.percent = 1, .workers = 1, .games = 12};
     const std::vector<Quiz> alone = generateQuizzes(kAlone, log);
     ASSERT_FALSE(alone.empty());
-    writeArchive(writable.path("alone.zip"), alone);
+    writeArchive(writable.path("alone.zip"), alone, 6880);
     GeneratorOptions shared = kAlone;
     shared.workers = 3;
-    writeArchive(writable.path("shared.zip"), generateQuizzes(shared, log));
+    writeArchive(writable.path("shared.zip"), generateQuizzes(shared, log), 6880);
     EXPECT_TRUE(writable.read("alone.zip") == writable.read("shared.zip"));
+    EXPECT_EQ(readArchiveSignature(writable.path("alone.zip")), 6880);
+}
+
+// The books and the quizzes hold what the engine proved and how it judged; another engine may judge
+// otherwise.
+TEST_F(QuizCollection, TheShippedArchiveWasMadeByTodaysEngine) {
+    EXPECT_EQ(readArchiveSignature(KIVO_DATA_ARCHIVE), searchSignature())
+        << "make the archive again, as tools/lab/quiz/README.md says";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "lab/commands/Commands.h"
+#include "lab/core/Signature.h"
 #include "lab/quiz/Archive.h"
 #include "lab/quiz/Audit.h"
 #include "lab/quiz/Generator.h"
@@ -28,7 +29,7 @@ void quizzes(Arguments& arguments, Streams streams) {
     const std::string path = takeArchive(arguments);
 
     const std::vector<Quiz> found = generateQuizzes(options, streams.log);
-    writeArchive(path, found);
+    writeArchive(path, found, searchSignature());
     streams.out << "wrote " << found.size() << " quizzes to " << path << '\n';
 }
 

@@ -1,30 +1,10 @@
+#include "lab/core/Signature.h"
+
 #include <ostream>
 
-#include "engine/core/Random.h"
 #include "lab/commands/Commands.h"
-#include "lab/core/Player.h"
-#include "lab/core/Positions.h"
 
 void lab::signature(Arguments& arguments, Streams streams) {
-    constexpr struct {
-        int level;
-        int depth;
-    } kSearches[] = {{2, 2}, {4, 4}, {6, 2}};
     arguments.finish();
-
-    // With the clock standing, no time limit and no patience runs out, however slow the machine.
-    engine::Clock::drive();
-    engine::Random::seed(1);
-    Player player;
-    std::int64_t nodes = 0;
-    for (const auto& [level, depth] : kSearches) {
-        for (const kivoBoard& board : middleGames()) {
-            player.forget();
-            player.setLevel(level);
-            player.setLimits({}, depth);
-            nodes += player.ask(board).visitedNodes;
-        }
-    }
-    engine::Clock::follow();
-    streams.out << nodes << '\n';
+    streams.out << searchSignature() << '\n';
 }

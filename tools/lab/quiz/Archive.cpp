@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,8 @@ constexpr const char* kVersion = "1.3";
 constexpr const char* kVersionFile = "version";
 constexpr const char* kQuizFile = "quiz.bin";
 constexpr const char* kMembers[] = {kVersionFile, "kivo.bin", "kivo_b.bin", kQuizFile};
+/// The archive's comment: this, then the signature in decimal.
+constexpr std::string_view kSignatureLabel = "search signature ";
 
 void require(bool holds, const std::string& failure) {
     if (!holds) throw std::runtime_error(failure);
@@ -51,7 +54,7 @@ bool addMember(zip_t* archive, const std::string& folder, const char* name) {
 
 }  // namespace
 
-void writeArchive(const std::string& path, std::span<const Quiz> quizzes) {
+void writeArchive(const std::string& path, std::span<const Quiz> quizzes, std::int64_t signature) {
     const DataFolder folder;
     writeDatabases(folder, quizzes);
     require(engine::files::write(folder.path() + kVersionFile, kVersion), "cannot store the version");
@@ -61,8 +64,27 @@ void writeArchive(const std::string& path, std::span<const Quiz> quizzes) {
         zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
     require(archive != nullptr, failure);
     for (const char* name : kMembers) require(addMember(archive.get(), folder.path(), name), failure);
+    const std::string comment = std::string(kSignatureLabel) + std::to_string(signature);
+    require(zip_set_archive_comment(archive.get(), comment.data(), comment.size()) == 0, failure);
     require(zip_close(archive.get()) == 0, failure);
     std::ignore = archive.release();  // Closing has freed it.
+}
+
+std::optional<std::int64_t> readArchiveSignature(const std::string& path) {
+    int error = 0;
+    const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(path.c_str(), ZIP_RDONLY, &error),
+                                                           zip_discard);
+    require(archive != nullptr, "cannot read " + path);
+    int length = 0;
+    const char* comment = zip_get_archive_comment(archive.get(), &length, ZIP_FL_ENC_RAW);
+    const std::string_view text = comment ? std::string_view(comment, length) : std::string_view();
+    if (!text.starts_with(kSignatureLabel)) return std::nullopt;
+
+    const std::string_view digits = text.substr(kSignatureLabel.size());
+    std::int64_t signature = 0;
+    const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), signature);
+    if (failed != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return signature;
 }
 
 DataFolder::DataFolder() : _path(std::filesystem::temp_directory_path() / "kivo-lab-XXXXXX") {
