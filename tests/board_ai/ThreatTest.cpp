@@ -135,7 +135,7 @@ TEST_F(Threats, TheSurveyFindsTheLongerCombinations) {
     }
 }
 
-// Only a is tried. The defender's counter-fours decide most of these.
+// Only a is tried. A win needs two threats that no one stone stops, nor a counter-four of the defender.
 TEST_F(Threats, WinsByThrees) {
     const struct {
         const char* what;
@@ -155,8 +155,10 @@ TEST_F(Threats, WinsByThrees) {
          DOL_BLACK, 0},
         {"a three and two fours that a third stone joins", "OXXX. / ....a / .....XXXO", DOL_BLACK, 9},
         {"two preparations of the same fours", "..O / OXXX. / ....a / .....XXXO / ......O", DOL_BLACK, 0},
+        {"a three through the four point of a preparation", "......XXXO / ....a / OXXX. / ....X / ....X",
+         DOL_BLACK, 0},
         {"two four-threes prepared, both through a",
-         ". / . / OXXX. / ....X / ....a.bX / ......X / ......X / ......X / ......O", DOL_BLACK, 0},
+         ". / . / OXXX. / ....X / ....a..X / ......X / ......X / ......X / ......O", DOL_BLACK, 0},
     };
     for (const auto& [what, picture, turn, steps] : cases) {
         const Diagram diagram(picture, turn);
