@@ -154,6 +154,8 @@ TEST_F(Threats, WinsByThrees) {
          ". / . / OXXX. / ....X.....X / ..XXa....O / ........O / ......XO / . / ......O / ......O / ..XOOO",
          DOL_BLACK, 0},
         {"a three and two fours that a third stone joins", "OXXX. / ....a / .....XXXO", DOL_BLACK, 9},
+        {"three closed threes and two fours that a joins",
+         "OX......O / .X..O..X / ....X.X / .X.XX / ....a / . / X", DOL_BLACK, 11},
         {"two preparations of the same fours", "..O / OXXX. / ....a / .....XXXO / ......O", DOL_BLACK, 0},
         {"a three through the four point of a preparation", "......XXXO / ....a / OXXX. / ....X / ....X",
          DOL_BLACK, 0},
