@@ -121,11 +121,18 @@ TEST_F(WidgetsTest, InputsFilterWhatIsPastedAndReportOnce) {
     }
 }
 
-TEST_F(WidgetsTest, WordsCanBeTypedOneKeyAtATime) {
+TEST_F(WidgetsTest, ABlankTypedAtAnEndGoesAtOnceAndOneBetweenWordsStays) {
     customEditBox* input = screen->add(customEditBox::create(customEditBox::TEXT, {540, 70}), {50, 500});
+    const engine::EditBox* field = driver.find<engine::EditBox>(input);
     driver.tap(input);
-    for (const char key : std::string(" Ann Lee ")) driver.type({key});
-    EXPECT_EQ(input->getText(), "Ann Lee");
+    for (const char key : std::string(" Ann ")) driver.type({key});
+    EXPECT_EQ(field->text(), "Ann");
+    driver.type("Lee");
+    EXPECT_EQ(field->text(), "AnnLee");
+
+    for (int i = 0; i < 3; ++i) driver.key(engine::EditKey::Left);
+    driver.type(" ");
+    EXPECT_EQ(field->text(), "Ann Lee");
 }
 
 }  // namespace

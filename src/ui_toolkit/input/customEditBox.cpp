@@ -78,8 +78,8 @@ void customEditBox::onReturn(engine::EditBox&) {
 
 std::string customEditBox::filtered(const std::string& text) const {
     if (takesDigits()) return StrUtil::getOnlyNumberString(text);
-    // A space at the end stays in the field, or a second word could never be typed.
-    std::string kept = StrUtil::TrimLeft(text);
+    // A blank typed at either end goes at once; one between words is put there with the caret.
+    std::string kept = StrUtil::Trim(text);
     if (_nType != TEXT) return kept;
     for (const char* banned : {"“", "”", "‘", "’", "\"", "'", "\\", "/"}) {
         kept = StrUtil::ReplaceString(kept, banned, "");
