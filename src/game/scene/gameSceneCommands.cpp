@@ -102,7 +102,7 @@ void gameScene::onOpponentConcedes(const char* messageKey) {
 }
 
 void gameScene::onDrawOffer() {
-    // On a short screen the answer buttons would lie over the menu.
+    // On a short screen the answer bar would lie over the menu's close button and take its taps.
     dismiss(_pMenu);
     if (!_pDrawAnswer) _pDrawAnswer = add(rcvDrawBtnLayer::create(), Z_DRAW_ANSWER);
     notify("MSG_OP_REQ_DRAW");

@@ -1,5 +1,7 @@
 // The game scene's own checks on what arrives online. No link is open, so what it sends goes nowhere.
 
+#include "engine/scene/Sprite.h"
+#include "game/overlays/gameControlLayer.h"
 #include "game/overlays/rcvDrawBtnLayer.h"
 #include "game/panels/panelUser.h"
 #include "online/api/commonSvrMgr.h"
@@ -17,9 +19,11 @@ gameCenterMpSvr& match() {
 
 class OnlineScene : public PlayTest {
 protected:
+    void SetUp() override { open(kDefaultWindow); }
+
     /// The opponent has black.
-    void SetUp() override {
-        start();
+    void open(engine::Size window) {
+        start(window);
         match()._opInfo.id = "them";
         match()._bPlayWhite = true;
         startGame(TGAME_ONLINE);
@@ -101,6 +105,27 @@ TEST_F(OnlineScene, LeavingBeforeTheFirstStoneCancelsAndTheBannerComesBack) {
     tapButton(woodTextButton::EXIT);
     waitForMenu();
     EXPECT_TRUE(driver->findNamed("services.banner"));
+}
+
+class OnlineSceneOnALowScreen : public OnlineScene {
+protected:
+    void SetUp() override { open({640, 960}); }
+};
+
+TEST_F(OnlineSceneOnALowScreen, ADrawOfferClosesTheMenuSoThatItsBarCoversNoButton) {
+    scene().onClickMenuBtn();
+    ASSERT_TRUE(driver->find<gameControlLayer>());
+    receive(PACKET_DRAW_REQUEST);
+    const rcvDrawBtnLayer* answer = driver->find<rcvDrawBtnLayer>();
+    ASSERT_TRUE(answer);
+    for (const spriteButton* button : driver->findAll<spriteButton>()) {
+        // The menu's backdrop is an imageless button, and lies under everything.
+        if (answer->encloses(button) || !button->getFace()) continue;
+        EXPECT_TRUE(button->worldBounds().intersection(answer->worldBounds()).isEmpty())
+            << button->getFace()->frameName() << " lies under the answer";
+    }
+    tapButton(woodTextButton::REJECT);
+    EXPECT_FALSE(driver->find<rcvDrawBtnLayer>());
 }
 
 TEST_F(OnlineScene, ABrokenLinkLosesAndOffersNoRematch) {
