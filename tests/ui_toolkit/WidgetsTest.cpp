@@ -10,6 +10,7 @@
 #include "ui_toolkit/input/customEditBox.h"
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/panel/Plates.h"
+#include "ui_toolkit/panel/textRoundBox.h"
 
 namespace {
 
@@ -94,6 +95,38 @@ TEST_F(WidgetsTest, ResultBannerFliesToTheCornerThenReportsAndLeaves) {
     EXPECT_EQ(banner->parent(), nullptr);
     EXPECT_NEAR(banner->bounds().right(), 620, 0.1);
     EXPECT_NEAR(banner->position().y, FakeUiContext::kBannerHeight + 101, 0.1);
+}
+
+TEST_F(WidgetsTest, ResultBannerIsOneItalicLabelRimmedInItsOwnColour) {
+    spGameFinishAni* banner = screen->add(spGameFinishAni::create(GAMERESULT::TRESULT_WIN), kMiddle);
+    const std::vector<LabelEx*> labels = driver.findAll<LabelEx>(banner);
+    ASSERT_EQ(labels.size(), 1u);
+    const engine::TextStyle& style = labels[0]->style();
+    EXPECT_EQ(style.outline, (engine::Outline{labels[0]->color(), 6}));
+    EXPECT_EQ(style.shadow, (engine::Shadow{kDeepShadow, engine::kBlack}));
+    EXPECT_TRUE(style.italic);
+}
+
+TEST_F(WidgetsTest, LabelsCastAShadowOnlyWhenAskedTo) {
+    const struct {
+        LabelLook look;
+        engine::Shadow shadow;
+    } cases[] = {
+        {{.size = 36, .color = palette::kLightText}, {}},
+        {{.size = 36, .color = palette::kBrown, .outline = 1}, {}},
+        {{.size = 36, .color = palette::kInk}, {}},
+        {{.size = 36, .color = palette::kLightText, .shadow = kShadow}, {kShadow, engine::kBlack}},
+    };
+    for (const auto& [look, shadow] : cases) EXPECT_EQ(makeLabel("Rank", look)->style().shadow, shadow);
+}
+
+TEST_F(WidgetsTest, CaptionPlatesShrinkALongTextToTheirWidthLessTen) {
+    for (const textRoundBox::TTYPE style : {textRoundBox::LIGHT, textRoundBox::DARK}) {
+        textRoundBox* box = screen->add(textRoundBox::create("Undo", style), kMiddle);
+        EXPECT_FLOAT_EQ(driver.find<LabelEx>(box)->scale().x, 1);
+        box = screen->add(textRoundBox::create(std::string(40, 'W'), style), kMiddle);
+        EXPECT_NEAR(driver.find<LabelEx>(box)->bounds().width, box->width() - 10, 0.01);
+    }
 }
 
 TEST_F(WidgetsTest, InputsFilterWhatIsPastedAndReportOnce) {

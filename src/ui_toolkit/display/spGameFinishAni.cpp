@@ -16,9 +16,6 @@ struct Wording {
 constexpr engine::Color kSand{193, 168, 133};
 constexpr engine::Color kRed{253, 74, 56};
 
-constexpr engine::Color kRimColor{44, 22, 8};
-constexpr float kRimWidth = 16;
-
 constexpr float kRestingScale = 0.5f;
 constexpr float kRightMargin = 20;
 /// Above the advertising banner: in the player's panel.
@@ -44,14 +41,8 @@ bool spGameFinishAni::init(GAMERESULT::TRESULT result) {
     setAnchor(engine::anchor::kCenter);
     setCascadesOpacity(true);
     const auto [text, color] = wordingOf(result);
-    LabelEx* label = makeLabel(text, {.size = 100, .color = color, .outline = 4, .italic = true});
-    label->setCascadesOpacity(true);
-    // A label has one pen, which makes the letters bold; their rim is a second label behind.
-    label->add(
-        makeLabel(
-            text,
-            {.size = 100, .color = kRimColor, .outline = kRimWidth, .shadow = kDeepShadow, .italic = true}),
-        label->center(), -1);
+    LabelEx* label =
+        makeLabel(text, {.size = 100, .color = color, .outline = 6, .shadow = kDeepShadow, .italic = true});
     setSize(label->size());
     add(label, center(), 1);
     return true;

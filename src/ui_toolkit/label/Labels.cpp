@@ -6,17 +6,6 @@
 namespace {
 /// About the size of the bitmap fonts.
 constexpr float kStandInFontSize = 52;
-
-constexpr int kLeastLightRed = 200;
-constexpr engine::Shadow kShade{{1, -1.5f}, {48, 22, 4, 190}};
-constexpr engine::Shadow kCarvedEdge{{0, -1.5f}, {255, 236, 196, 130}};
-
-/// Wood is of a middle tone, from which neither light nor brown letters stand out by themselves.
-engine::Shadow shadowOf(const LabelLook& look) {
-    if (look.shadow != engine::Point()) return {look.shadow};
-    if (look.color == palette::kBrown) return kCarvedEdge;
-    return look.color.r >= kLeastLightRed ? kShade : engine::Shadow();
-}
 }  // namespace
 
 LabelEx* makeLabel(std::string_view text, const LabelLook& look) {
@@ -25,8 +14,7 @@ LabelEx* makeLabel(std::string_view text, const LabelLook& look) {
         LabelEx::createCenterSystemFont(kSystemFont, UiContext::current().getFontSize(look.size), {});
     label->setColor(look.color);
     label->setOutline(look.color, look.outline);
-    const engine::Shadow shadow = shadowOf(look);
-    label->setShadow(shadow.offset, shadow.color);
+    label->setShadow(look.shadow);
     label->setLineWidth(look.width);
     label->setAlign(look.align);
     label->setItalic(look.italic);

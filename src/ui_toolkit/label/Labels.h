@@ -20,7 +20,7 @@ struct LabelLook {
     engine::Color color = engine::kWhite;
     /// The width of an outline in the text's own colour.
     float outline = 0;
-    /// The offset of a black shadow. Without one, light and brown texts get a faint relief.
+    /// The offset of a black shadow.
     engine::Point shadow = {};
     /// The width at which lines wrap.
     float width = 0;

@@ -15,11 +15,11 @@ struct Look {
 };
 
 constexpr Look kLooks[] = {
-    {{220, 60}, palette::kCream, {89, 61, 25}, {89, 61, 25}, 42},
+    {{220, 60}, {240, 240, 240, 220}, {89, 61, 25}, {89, 61, 25}, 42},
     {{170, 70}, {45, 32, 12, 150}, {30, 30, 30}, palette::kLightText, 36},
 };
 
-constexpr float kCaptionMargins = 24;
+constexpr float kCaptionMargins = 10;
 
 }  // namespace
 
