@@ -48,9 +48,7 @@ bool mainBody1AI::init(engine::Size size) {
                            std::move(handler), mainTextButton::PRESS_OFFSET);
     };
     _pPlayBtn = addButton(mainTextButton::MATCH, {80, -20}, [] { gameManager().startGame(TGAME_AI); });
-    // Lower on a low card, where it would cover the last level.
-    const float recordLift = std::min(90.f, computer->height() * 0.3f);
-    _pRecordBtn = addButton(mainTextButton::RECORD2, {0, recordLift},
+    _pRecordBtn = addButton(mainTextButton::RECORD2, {0, 90},
                             withClick([] { showListScene(recordHistoryLayer::createScene(false)); }));
     _pRecordBtn->setVisible(!moreDataMgr::getInstance()->getGiboList().empty());
     return true;

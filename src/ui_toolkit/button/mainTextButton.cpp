@@ -26,7 +26,7 @@ struct Look {
 };
 
 constexpr std::array<Look, mainTextButton::QUIZ_PLAY + 1> kLooks{{
-    {.captionKey = "BTN_TEXT_MATCH", .shift = {-40, 0}},  // Its right end hangs off the screen.
+    {"BTN_TEXT_MATCH"},
     {"BTN_TEXT_AUTO_MATCH", {1, 1.3}},
     {"BTN_TEXT_CHANNEL", {0.3, 1.1}, 0.46f, "btn_over_channel", 0.6f},
     {"BTN_TEXT_WATCH", {0.3, 1.1}, 0.46f, "btn_over_watch", 0.56f},
@@ -36,8 +36,8 @@ constexpr std::array<Look, mainTextButton::QUIZ_PLAY + 1> kLooks{{
     {"BTN_TEXT_QUIZ_PLAY", {0.46, 1.0}, 0.54f},
 }};
 
-/// In the button's own space. A wider caption would run over the edge of the face.
-constexpr float kMaxCaptionWidth = 348;
+/// In the button's own space.
+constexpr float kMaxCaptionWidth = 390;
 constexpr float kCaptionYUnderIcon = 3;
 constexpr float kIconLift = 10;
 constexpr int kIconOpacity = 192;
