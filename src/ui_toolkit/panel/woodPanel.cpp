@@ -22,9 +22,6 @@ constexpr Arrangement kArrangements[] = {
     {engine::anchor::kCenter, zorder::kBoard, zorder::kContent, {20, 20}, {}},
 };
 
-constexpr engine::Rect kShadowInsets{52, 52, 4, 4};
-constexpr Size kShadowSpread{64, 64};
-
 }  // namespace
 
 woodPanel* woodPanel::create(Size size, TSTYLE style) {
@@ -35,7 +32,6 @@ bool woodPanel::init(Size size, TSTYLE style) {
     _nStyle = style;
     const Arrangement& parts = kArrangements[style];
     setAnchor(engine::anchor::kCenter);
-    if (style == POPUP) _pShadow = add(engine::NineSlice::create("popup_shadow", kShadowInsets));
     _pBoard =
         place(makeBoard(size), {.z = parts.boardZ, .anchor = parts.boardAnchor, .color = palette::kWood});
     _pEdge = add(makeGoldEdge(size), parts.edgeZ);
@@ -50,7 +46,4 @@ void woodPanel::setSize(Size size) {
     _pBoard->setPosition(size.at(parts.boardAnchor));
     _pEdge->setSize(size - parts.edgeInset);
     _pEdge->setPosition(center() + parts.edgeShift);
-    if (!_pShadow) return;
-    _pShadow->setSize(size + kShadowSpread);
-    _pShadow->setPosition(_pEdge->position());
 }

@@ -22,6 +22,4 @@ private:
     TSTYLE _nStyle = POPUP;
     engine::Sprite* _pBoard = nullptr;
     engine::NineSlice* _pEdge = nullptr;
-    /// Only a popup casts one.
-    Node* _pShadow = nullptr;
 };
