@@ -47,8 +47,8 @@ struct SSHOP_LOOK {
 };
 
 inline constexpr SSHOP_LOOK _g_ShopLook[SHOP_TYPE_COUNT] = {
-    {"REWIND_ITEM", "btn_undo", 0.62f, 1},
-    {"HINT_ITEM", "btn_hint", 0.62f, 1},
-    {"SEARCH_ITEM", "btn_search", 0.62f, 1},
-    {"POINT_ITEM", "coin_100", 0.54f, 0.74f},
+    {"REWIND_ITEM", "btn_undo", 0.7f, 1},
+    {"HINT_ITEM", "btn_hint", 0.7f, 1},
+    {"SEARCH_ITEM", "btn_search", 0.7f, 1},
+    {"POINT_ITEM", "coin_100", 0.6f, 0.74f},
 };

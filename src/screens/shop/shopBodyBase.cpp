@@ -1,6 +1,5 @@
 #include "screens/shop/shopBodyBase.h"
 
-#include "engine/scene/Sprite.h"
 #include "screens/shop/shopCell.h"
 #include "ui_toolkit/list/ListViewEx.h"
 
@@ -15,9 +14,6 @@ bool shopBodyBase::init(TSHOP_TYPE type, engine::Size size) {
     list->_fEndPadding = 4;
     list->setCascadesOpacity(true);
     list->reloadData();
-
-    const float spare = size.height - shopCell::HEIGHT * static_cast<float>(numberOfCellsInTableView(list));
-    add(engine::Sprite::create("inlay"), {size.width / 2, spare / 2}, -1);
     return true;
 }
 

@@ -11,9 +11,7 @@ constexpr float kSqueeze = 0.7f;
 constexpr float kCaptionScale = 0.7f;
 constexpr float kMaxTextWidth = 130;
 constexpr float kLongCaptionWidth = 91;
-/// The button's top lies above its middle, since its front edge shows.
-constexpr Point kTopOffset{0, 4};
-constexpr Point kAboveMiddle{0, 2};
+constexpr Point kAboveMiddle{0, 4};
 }  // namespace
 
 shopBuyButton* shopBuyButton::create() {
@@ -23,8 +21,8 @@ shopBuyButton* shopBuyButton::create() {
 bool shopBuyButton::init() {
     if (!spriteButton::init("btn_wood_back")) return false;
     setScale({kSqueeze, 1});
-    Node* const holder = place(
-        Node::create(), {.at = center() + kTopOffset, .z = zorder::kContent, .scale = {1 / kSqueeze, 1}});
+    Node* const holder =
+        place(Node::create(), {.at = center(), .z = zorder::kContent, .scale = {1 / kSqueeze, 1}});
     _pCaption = holder->place(makeLabel("", {.size = 44, .color = palette::kDarkText, .outline = 1}),
                               {.anchor = anchor::kTop});
     _pPrice = holder->place(makeLabel("", {.size = 28, .color = palette::kDarkText}),

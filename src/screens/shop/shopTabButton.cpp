@@ -8,8 +8,8 @@
 using namespace engine;
 
 namespace {
-constexpr float kBadgeY = 20;
-constexpr float kBadgeScale = 0.34f;
+constexpr float kBadgeY = 24;
+constexpr float kBadgeScale = 0.42f;
 constexpr float kPulseScale = 0.7f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr int kIdleIconOpacity = 128;
@@ -24,7 +24,7 @@ bool shopTabButton::init(TSHOP_TYPE type) {
     _nType = type;
     const SSHOP_LOOK& look = _g_ShopLook[type];
     _pIcon = place(Sprite::create(look.icon),
-                   {.at = center() + Point(0, 12), .z = zorder::kContent, .scale = look.tabIconScale});
+                   {.at = center() + Point(0, 10), .z = zorder::kContent, .scale = look.tabIconScale});
     _pBadge =
         place(spBadge::create(), {.at = {width() / 2, kBadgeY}, .z = zorder::kCover, .scale = kBadgeScale});
     resetBadgeNum(false);
