@@ -132,6 +132,21 @@ TEST_F(MainMenuTest, EachPageShowsItsOwnRecordAlsoAfterQuickTaps) {
     EXPECT_TRUE(driver->findText("12,345"));
 }
 
+TEST_F(MainMenuTest, TheRankKeepsItsSizeUpTo200PointsAndIsShrunkBeyond) {
+    start();
+    gameManager().MyOnlineGameData = {.rank = 1234567890};
+    tapFrame("main_tab_online");
+    const engine::Node* rank = driver->findText("1,234,567,890");
+    ASSERT_TRUE(rank);
+    EXPECT_NEAR(rank->bounds().width, 200, 0.01);
+
+    gameManager().MyOnlineGameData = {.rank = 7};
+    driver->find<mainScene>()->changeGCInfo();
+    rank = driver->findText("7");
+    ASSERT_TRUE(rank);
+    EXPECT_FLOAT_EQ(rank->scale().x, 1);
+}
+
 TEST_F(MainMenuTest, TheComputerPageOffersRecordsOnlyWhenItHasSomeOfItsOwn) {
     start();
     EXPECT_FALSE(seesKey("BTN_TEXT_RECORD"));

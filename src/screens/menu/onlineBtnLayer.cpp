@@ -1,7 +1,6 @@
 #include "screens/menu/onlineBtnLayer.h"
 
 #include "_common/text/NumberText.h"
-#include "engine/scene/Sprite.h"
 #include "game/GameManager.h"
 #include "game/Navigation.h"
 #include "game/overlays/matchingLayer.h"
@@ -26,8 +25,7 @@ constexpr float kSmallButtonPitch = 136;
 constexpr float kSmallButtonDrop = 20;
 constexpr float kRankOverhang = 8;
 constexpr Point kRankNumberOffset{-104, -70};
-constexpr Point kTrophyOffset{-104, -46};
-constexpr float kMaxRankWidth = 180;
+constexpr float kMaxRankWidth = 200;
 
 void findOpponent() {
     if (requireNetwork()) matchingLayer::open(matchingLayer::QUICK_MATCH);
@@ -74,7 +72,6 @@ bool onlineBtnLayer::init(engine::Size size) {
     addButton(mainTextButton::RANKING, ranking, anchor::kRight, withClick(showRanking));
 
     _pRank = add(makeDigits(kRimmedDigits, {}, kShadow), ranking + kRankNumberOffset, zorder::kFront + 1);
-    _pTrophy = add(engine::Sprite::create("trophy"), ranking + kTrophyOffset, zorder::kFront + 1);
     setRankNo();
     return true;
 }
@@ -83,5 +80,4 @@ void onlineBtnLayer::setRankNo() {
     const unsigned rank = gameManager().MyOnlineGameData.rank;
     _pRank->setText(rank > 0 ? INT2COMMASTR(rank) : "");
     shrinkToWidth(_pRank, kMaxRankWidth);
-    _pTrophy->setVisible(rank == 0);
 }

@@ -17,6 +17,4 @@ private:
     using Node::init;
 
     LabelEx* _pRank = nullptr;
-    /// Stands in for the rank of a player who has none.
-    Node* _pTrophy = nullptr;
 };
