@@ -15,6 +15,8 @@ namespace {
 constexpr float kHeight = 30;
 /// Below this width the bar's rounded ends would overlap, so it is squeezed instead.
 constexpr float kNarrowestBar = 6;
+constexpr int kSecondsZ = 50;
+constexpr engine::Color kSecondsColor{200, 200, 200};
 
 /// A move is given back the time that it took, within these bounds.
 constexpr double kMinBonus = 5;
@@ -34,11 +36,12 @@ bool timeProgress::init(float width) {
           {.anchor = anchor::kBottomLeft});
     _pBar = place(NineSlice::create("progress_time_up", {1, 0, 1, kHeight}, size()),
                   {.z = zorder::kContent, .anchor = anchor::kBottomLeft});
-    _pSeconds = place(makeDigits(kRimmedDigits, {}, kDeepShadow), {.at = {width - 4, kHeight / 2 - 6},
-                                                                   .z = zorder::kRaised,
-                                                                   .anchor = anchor::kRight,
-                                                                   .scale = 0.5,
-                                                                   .color = palette::kLightText});
+    // Under the bar, which is sheer enough to show the seconds.
+    _pSeconds = place(makeDigits(kRimmedDigits), {.at = {width - 4, kHeight / 2 - 6},
+                                                  .z = kSecondsZ,
+                                                  .anchor = anchor::kRight,
+                                                  .scale = 0.5,
+                                                  .color = kSecondsColor});
     setRate();
     return true;
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/scene/NineSlice.h"
 #include "game/panels/timeProgress.h"
 #include "support/game/GameTest.h"
 
@@ -50,6 +53,17 @@ TEST_F(MoveClock, APauseKeepsTheTimeAndOnlyARunningClockEarns) {
 
     clock->setFull();
     EXPECT_TRUE(driver->findText("50"));
+}
+
+TEST_F(MoveClock, TheSecondsLieGreyUnderTheSheerBar) {
+    timeProgress* clock = driver->show(timeProgress::create(400));
+    const engine::Node* seconds = driver->findText("25");
+    ASSERT_TRUE(seconds);
+    int barZ = 0;
+    for (const engine::NineSlice* part : driver->findAll<engine::NineSlice>(clock))
+        barZ = std::max(barZ, part->z());
+    EXPECT_LT(seconds->z(), barZ);
+    EXPECT_EQ(seconds->color(), engine::Color(200, 200, 200));
 }
 
 TEST_F(MoveClock, CountsTheLastFiveSecondsDownOnce) {
