@@ -9,7 +9,6 @@
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/ZOrder.h"
 #include "ui_toolkit/label/Labels.h"
-#include "ui_toolkit/panel/Plates.h"
 
 namespace act = engine::act;
 
@@ -23,10 +22,7 @@ constexpr const char* kCountAction = "count";
 constexpr float kPauseAfterCount = 0.8f;
 constexpr float kPauseAfterSinglePlace = 1;
 constexpr engine::Color kGapColor{150, 237, 50};
-constexpr engine::Size kPlatePadding{100, -10};
-/// The figures stand above the middle of their label, and the gap has an arrow to its left.
-constexpr engine::Point kCountPlateShift{0, 13};
-constexpr engine::Point kGapPlateShift{-20, 13};
+constexpr int kLabelZ = 50;
 
 }  // namespace
 
@@ -39,10 +35,10 @@ bool rankUpAniLayer::init(int oldRank, int newRank) {
     _nNewRank = newRank;
     _nStep = std::max(getGap() / kCountSteps, 1);
     _nShown = std::max(oldRank - 1, newRank);
+    // Over the board: the window's middle may lie on the result buttons.
     setPosition(gameScene::getPlayArea().center());
     _pLabel = place(makeDigits(kRimmedDigits, INT2COMMASTR(_nShown), kShadow),
-                    {.color = palette::kGreen, .visible = false});
-    putOnPlate(_pLabel, kPlatePadding, palette::kDark, kCountPlateShift);
+                    {.z = kLabelZ, .color = palette::kGreen, .visible = false});
     after(kStartDelay, [this] { getGap() > 1 ? startAni() : showLabel(); });
     return true;
 }
@@ -62,7 +58,6 @@ void rankUpAniLayer::stepAni() {
     playFx(FX_RANK_STEP);
     _nShown = std::max(_nShown - _nStep, _nNewRank);
     _pLabel->setText(INT2COMMASTR(_nShown));
-    putOnPlate(_pLabel, kPlatePadding, palette::kDark, kCountPlateShift);
     _pLabel->setVisible(true);
     if (_nShown > _nNewRank) return;
     stopAction(kCountAction);
@@ -73,7 +68,6 @@ void rankUpAniLayer::startGapAni() {
     playFx(FX_RANKUP);
     _pLabel->setText(INT2COMMASTR(getGap()));
     _pLabel->setColor(kGapColor);
-    putOnPlate(_pLabel, kPlatePadding, palette::kDark, kGapPlateShift);
     _pLabel
         ->place(engine::Sprite::create("btn_back"), {.at = {-30, _pLabel->height() / 2 + 13},
                                                      .z = zorder::kFace,

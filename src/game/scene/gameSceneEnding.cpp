@@ -14,7 +14,6 @@
 #include "ui_toolkit/display/spCoin.h"
 #include "ui_toolkit/display/spGameFinishAni.h"
 #include "ui_toolkit/label/Labels.h"
-#include "ui_toolkit/panel/Plates.h"
 
 using namespace GAMERESULT;
 namespace act = engine::act;
@@ -26,12 +25,6 @@ constexpr int kRatingLabelTag = 99999;
 constexpr engine::Point kRatingLabelOffset{0, -70};
 constexpr engine::Color kRatingLossColor{253, 74, 56};
 constexpr float kRatingRimWidth = 6;
-/// The band behind the result and the rating change, which lies a little below the middle.
-constexpr float kBandHeight = 180;
-constexpr float kBandDrop = 20;
-constexpr engine::Size kPlatePadding{80, 16};
-/// The plus sign stands outside the coin's box, to the left.
-constexpr engine::Point kPlateOffset{-20, 0};
 constexpr int kTenthsPerPoint = 10;
 constexpr int kMinReward = 1;
 constexpr int kMaxReward = 50;
@@ -49,24 +42,9 @@ LabelEx* makeRatingLabel(int change) {
     LabelEx* label =
         makeLabel(localized("Rating") + amount,
                   {.size = 36, .color = change > 0 ? palette::kGreen : kRatingLossColor, .shadow = {1, -1}});
+    // Without a rim the thin green or red letters are lost over the white stones.
     label->setOutline(palette::kDark, kRatingRimWidth);
     return label;
-}
-
-spCoin* makeRewardCoin(int reward) {
-    spCoin* coin = spCoin::create(reward);
-    coin->addPlus();
-    putOnPlate(coin, kPlatePadding, palette::kDark, kPlateOffset);
-    return coin;
-}
-
-/// Shades the stones for as long as the result stands over them.
-engine::Node* makeResultBand(float width) {
-    engine::Node* band = makeDarkBar({width, kBandHeight});
-    band->setAnchor(engine::anchor::kCenter);
-    band->setScale({1, 0});
-    band->run({act::scaleTo(0.2, 1), act::delay(1.1), act::fadeOut(0.3), act::removeSelf()});
-    return band;
 }
 
 void floatAway(engine::Node* node) {
@@ -133,7 +111,6 @@ void gameScene::storeRecord() const {
 
 void gameScene::showResultAnimation(TRESULT result) {
     const engine::Point middle = getPlayArea().center();
-    add(makeResultBand(width()), middle - engine::Point(0, kBandDrop), zorder::kFront);
     add(spGameFinishAni::create(result), middle, zorder::kFront)->startAnimation();
     if (const int change = _pBottomPanel->getRatingChange(); change != 0) {
         add(makeRatingLabel(change), middle + kRatingLabelOffset, zorder::kFront)->setTag(kRatingLabelTag);
@@ -155,8 +132,9 @@ void gameScene::awardPoints() {
     gameManager().saveAllData();
 
     spCoin* coin =
-        place(makeRewardCoin(reward),
+        place(spCoin::create(reward),
               {.at = getPlayArea().center(), .z = zorder::kFront, .anchor = engine::anchor::kCenter});
+    coin->addPlus();
     floatAway(coin);
 }
 

@@ -13,7 +13,6 @@
 #include "screens/quiz/quizResultLayer.h"
 #include "ui_toolkit/Sounds.h"
 #include "ui_toolkit/label/Labels.h"
-#include "ui_toolkit/panel/Plates.h"
 
 using namespace KIVO;
 
@@ -22,7 +21,7 @@ namespace {
 /// The longest forced wins, in plies, of which I am told: I am warned sooner than I am helped.
 constexpr int kMyWinNoticeSteps = 3;
 constexpr int kComputerWinNoticeSteps = 7;
-constexpr engine::Size kNoticePadding{40, 14};
+constexpr float kNoticeRimWidth = 4;
 /// The computer moves, and I make five whatever it did.
 constexpr int kQuizSolvedSteps = 2;
 
@@ -103,9 +102,9 @@ bool gameScene::showForcedWin(int steps, int colour) {
     const bool black = colour == DOL_BLACK;
     _pFinishLabel->setText(StrUtil::format("%s (%s)", winnerText(colour), moveCountText(steps).c_str()));
     _pFinishLabel->setColor(black ? engine::kBlack : engine::kWhite);
-    _pFinishLabel->setShadow({});
-    putOnPlate(_pFinishLabel, kNoticePadding, black ? palette::kCream : palette::kDark);
-    shrinkToWidth(_pFinishLabel, width() - kNoticePadding.width);
+    // White letters are lost on the light wood without a rim.
+    _pFinishLabel->setOutline(palette::kDark, black ? 0 : kNoticeRimWidth);
+    shrinkToWidth(_pFinishLabel, width());
     return true;
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kGoldEdgeOpacity = 200;
 constexpr int kDarkBarOpacity = 192;
-constexpr int kPlateOpacity = 220;
-constexpr int kPlateTag = 7100;
 
 NineSlice* makeRoundPlate(const char* frameName, Size size, Color color) {
     NineSlice* plate = NineSlice::create(frameName, kRoundInsets, size);
@@ -27,13 +25,6 @@ NineSlice* makeRoundPlate(const char* frameName, Size size, Color color) {
 
 NineSlice* makeRoundBox(Size size, Color color) {
     return makeRoundPlate("round_box", size, color);
-}
-
-void putOnPlate(engine::Node* node, Size padding, Color color, engine::Point shift) {
-    if (engine::Node* former = node->childWithTag(kPlateTag)) former->removeFromParent();
-    node->add(makeRoundBox(node->size() + padding, color.withAlpha(kPlateOpacity)), node->center() + shift,
-              -1)
-        ->setTag(kPlateTag);
 }
 
 NineSlice* makeRoundEdge(Size size, Color color) {

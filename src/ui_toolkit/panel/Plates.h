@@ -23,9 +23,6 @@ engine::NineSlice* makeRoundBox(engine::Size size, engine::Color color = engine:
 engine::NineSlice* makeRoundEdge(engine::Size size, engine::Color color = engine::kWhite);
 /// The golden rim that lies on a panel's wood.
 engine::NineSlice* makeGoldEdge(engine::Size size);
-/// Lays a round box behind a node that would be lost among the stones. Call it again when the node's size
-/// changes.
-void putOnPlate(engine::Node* node, engine::Size padding, engine::Color color, engine::Point shift = {});
 
 /// "board_300_7", untinted, scaled so that its wood covers `size`.
 engine::Sprite* makeBoard(engine::Size size);
