@@ -14,19 +14,17 @@ namespace {
 constexpr Size kRowGap{4, 10};
 constexpr float kPreviewWidth = 200;
 constexpr float kCaptionMargin = 16;
-constexpr float kCaptionScale = 0.85f;
+constexpr float kCaptionY = 24;
 constexpr int kPreviewZ = 300;
 
 void addCaption(Node* preview) {
-    // On bare wood and white stones the light text could hardly be read.
-    preview->add(makeDarkBar({kPreviewWidth - 8, 46}), {4, 4}, zorder::kBoard);
     LabelEx* const caption =
         makeLabel(localized("BTN_TEXT_WATCH2"),
                   {.size = 44, .color = palette::kLightText, .outline = 1, .shadow = kDeepShadow});
-    shrinkToWidth(caption, kPreviewWidth - 2 * kCaptionMargin, kCaptionScale);
+    shrinkToWidth(caption, kPreviewWidth - 2 * kCaptionMargin);
     preview->place(
         caption,
-        {.at = {kPreviewWidth - kCaptionMargin, 27}, .z = zorder::kContent, .anchor = anchor::kRight});
+        {.at = {kPreviewWidth - kCaptionMargin, kCaptionY}, .z = zorder::kContent, .anchor = anchor::kRight});
 }
 
 }  // namespace

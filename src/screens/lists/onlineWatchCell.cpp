@@ -15,7 +15,7 @@ namespace {
 constexpr float kHeadingY = 138;
 constexpr float kUpperLineY = 94;
 constexpr float kLowerLineY = 46;
-constexpr float kNameX = 116;
+constexpr float kNameX = 88;
 /// The texts end this far from the row's right edge, clear of the preview.
 constexpr float kPreviewColumn = 170;
 constexpr float kPreviewHeight = 196;
@@ -52,7 +52,7 @@ bool onlineWatchCell::init(float width) {
 
 onlineWatchCell::SPlayerLine onlineWatchCell::addPlayerLine(KIVO::TDOLTYPE colour, float y, Color textColor) {
     place(spDol::create(colour), {.at = {46, y}, .z = kTextZ, .scale = 0.54});
-    return {.flag = add(spFlag::create("xx"), {90, y}, kTextZ),
+    return {.flag = add(spFlag::create("xx"), {62, y}, kTextZ),
             .name = place(makeLabel("", {.size = 30, .color = textColor}),
                           {.at = {kNameX, y}, .z = kTextZ, .anchor = anchor::kLeft})};
 }

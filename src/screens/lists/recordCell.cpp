@@ -32,7 +32,7 @@ bool recordCell::init(float width) {
     addFrame({width, HEIGHT});
     _pPanel = add(panelUser::create(panelUser::PANEL_MY_INFO), center() - Point(24, 0), kPanelZ);
     _pPanel->setNameWidth(kNameWidth);
-    _pDol = add(spDol::create(KIVO::DOL_BLACK), {width - 180, 40}, kPanelZ);
+    _pDol = add(spDol::create(KIVO::DOL_BLACK), {width - 166, 40}, kPanelZ);
     _pLock = place(Sprite::create("btn_lock"), {.at = {width - 30, 128}, .z = kLockZ, .scale = 0.5});
     return true;
 }

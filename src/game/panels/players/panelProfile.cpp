@@ -42,7 +42,7 @@ constexpr float kResultMargin = 20;
 constexpr float kResultY = 101;
 
 // A row of the record list has its preview and its stone at the right.
-constexpr Point kRecordResultShift{-110, 16};
+constexpr Point kRecordResultShift{-100, 16};
 /// A stored result is fainter than the one of the game in play.
 constexpr int kResultOpacity = 180;
 constexpr int kRecordResultOpacity = 150;
