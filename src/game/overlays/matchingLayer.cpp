@@ -32,6 +32,7 @@ constexpr int kDimOpacity = 140;
 constexpr float kCardHeight = 510;
 constexpr float kCardDrop = 85;
 constexpr float kTextMargins = 60;
+constexpr float kLineMargins = 20;
 constexpr int kHintCount = 3;
 constexpr int kPuzzlePercent = 86;
 
@@ -71,7 +72,7 @@ bool matchingLayer::init(int room) {
                 {.at = {window.width - 100, window.height - 100}, .z = zorder::kRaised}, [this] { close(); });
     shrinkToWidth(add(makeLabel(localized("MSG_SEARCH_OP"), {.size = 46, .color = palette::kLightText}),
                       window.center() - Point(0, 20), zorder::kContent),
-                  width() - kTextMargins);
+                  width() - kLineMargins);
     _pContent = add(Node::create(), window.center() - Point(0, 180), zorder::kContent);
     makeOverMsg();
 
@@ -163,5 +164,5 @@ void matchingLayer::showPuzzle() {
         StrUtil::format("%s %s", localized(black ? "Black" : "White"),
                         localized("%dSteps Invincible", board->getDolCnt() + 1).c_str());
     shrinkToWidth(_pContent->add(makeLabel(caption, {.size = 40, .color = palette::kLightText}), {0, -116}),
-                  width() - kTextMargins);
+                  width() - kLineMargins);
 }
