@@ -16,7 +16,6 @@ namespace {
 constexpr float kMargin = 24;
 constexpr Color kScoreColor{205, 255, 188};
 constexpr float kMaxTitleWidth = 330;
-constexpr float kTitleWidthBesideRate = 300;
 constexpr float kCountsScale = 0.66f;
 constexpr float kMaxCountsWidth = 310;
 constexpr float kStripHeight = 94;
@@ -45,7 +44,7 @@ void quizCell::addTitle() {
     LabelEx* const title =
         makeLabel(localized(FORMAT_STR64("QUIZ_TITLE_%d", _nType)),
                   {.size = 40, .color = palette::kSoftWhite, .outline = 2, .shadow = kShadow});
-    shrinkToWidth(title, gameManager().quizTry[_nType] > 0 ? kTitleWidthBesideRate : kMaxTitleWidth);
+    shrinkToWidth(title, kMaxTitleWidth);
     place(title, {.at = {kMargin, HEIGHT - 42}, .z = zorder::kFront, .anchor = anchor::kLeft});
 }
 
