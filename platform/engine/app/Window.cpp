@@ -50,6 +50,12 @@ private:
     double _due = _lastFrame;
 };
 
+/// Does one piece of what would otherwise hold up a later frame: hands a decoded picture to the graphics
+/// processor, or has the driver prepare a way of drawing.
+void useIdleTime(Director& director) {
+    if (!director.pictures().uploadDecoded()) director.renderer().device().warmUp();
+}
+
 void runFrames(Application& application, GlWindow& window, Director& director) {
     EventPump events(application, window, director);
     FramePacer pacer;
@@ -61,7 +67,14 @@ void runFrames(Application& application, GlWindow& window, Director& director) {
             continue;
         }
         director.advance(pacer.beginFrame());
-        if (!events.isInBackground() && director.draw()) window.present();
+        if (!events.isInBackground()) {
+            // Only while the picture stands still, so that nothing that moves is held up.
+            if (director.draw()) {
+                window.present();
+            } else {
+                useIdleTime(director);
+            }
+        }
         pacer.waitForNext(director.frameInterval());
     }
 }

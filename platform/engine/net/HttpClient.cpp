@@ -1,8 +1,8 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/CURLRaii.h"
-#include "engine/net/WorkerPool.h"
 
 namespace engine {
 

@@ -74,6 +74,25 @@ GpuHandle createVertexBuffer() {
     return {name, [](unsigned doomed) { glDeleteBuffers(1, &doomed); }};
 }
 
+/// The ways that scenes draw in the window, each of which the driver may prepare only when it is first used.
+struct WayOfDrawing {
+    Sampling sampling;
+    Pass::Masking masking;
+    int maskDepth;
+};
+
+/// Roughly in the order in which a first scene needs them.
+constexpr std::array kWaysOfDrawing{
+    WayOfDrawing{Sampling::Smooth, Pass::Masking::Obey, 0},
+    WayOfDrawing{Sampling::Smooth, Pass::Masking::Add, 0},
+    WayOfDrawing{Sampling::Linear, Pass::Masking::Obey, 0},
+    WayOfDrawing{Sampling::Smooth, Pass::Masking::Obey, 1},
+    WayOfDrawing{Sampling::Smooth, Pass::Masking::Remove, 1},
+    WayOfDrawing{Sampling::Nearest, Pass::Masking::Obey, 0},
+    WayOfDrawing{Sampling::Linear, Pass::Masking::Obey, 1},
+    WayOfDrawing{Sampling::Nearest, Pass::Masking::Obey, 1},
+};
+
 }  // namespace
 
 void Device::prepare() {
@@ -133,6 +152,24 @@ Bitmap Device::read(const Canvas& canvas) {
     glReadPixels(canvas.viewport.x, canvas.viewport.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     return bitmap;
+}
+
+bool Device::warmUp() {
+    if (_warmedUp == kWaysOfDrawing.size() || !_window) return false;
+    prepare();
+    const WayOfDrawing& way = kWaysOfDrawing[_warmedUp++];
+    // Sheets have sides of powers of two and texts not, which some drivers tell apart.
+    const int side = way.sampling == Sampling::Smooth ? 2 : 3;
+    Texture* texture = way.sampling == Sampling::Nearest
+                           ? _white.get()
+                           : Texture::create(Bitmap::filled(side, side, kTransparent), 1, way.sampling);
+    const Rect pixel(0, 0, 1, 1);
+    const Pass pass{
+        .canvas = {pixel, pixel}, .clip = pixel, .maskDepth = way.maskDepth, .masking = way.masking};
+    const Vertex corner{{0, 0}, {0, 0}, kTransparent};
+    const std::array vertices{corner, corner, corner};
+    draw(pass, {texture}, vertices);
+    return true;
 }
 
 }  // namespace engine

@@ -22,6 +22,10 @@ public:
     /// The vertices are in the scene's space, their colours premultiplied.
     void draw(const Pass& pass, const Material& material, std::span<const Vertex> vertices);
     Bitmap read(const Canvas& canvas);
+    /// Draws one pixel of the window in one more of the ways that scenes draw, so that the driver makes ready
+    /// what that needs before a scene waits for it; false once every way has been drawn. Only between a
+    /// frame and the next, which clears the window before anything of it is shown.
+    bool warmUp();
 
 private:
     void bind(const Canvas& canvas);
@@ -32,6 +36,7 @@ private:
     Ref<Program> _plainProgram;
     MaskShader _maskShader;
     Ref<Texture> _white;
+    std::size_t _warmedUp = 0;
     GpuHandle _vertexBuffer;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -127,6 +128,30 @@ Bitmap Bitmap::decode(std::string_view bytes) {
 Bitmap Bitmap::load(const std::string& file) {
     const std::optional<std::string> bytes = files::read(file);
     return bytes ? decode(*bytes) : Bitmap{};
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1)};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * kBytesPerPixel);
+    // Where a side is odd its last row or column is left out, and where it is 1 it is used twice.
+    const auto byteAt = [this](int x, int y) {
+        return (static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
+               kBytesPerPixel;
+    };
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x, out += kBytesPerPixel) {
+            const std::uint8_t* a = &pixels[byteAt(2 * x, 2 * y)];
+            const std::uint8_t* b = &pixels[byteAt(2 * x + 1, 2 * y)];
+            const std::uint8_t* c = &pixels[byteAt(2 * x, 2 * y + 1)];
+            const std::uint8_t* d = &pixels[byteAt(2 * x + 1, 2 * y + 1)];
+            for (int channel = 0; channel < kBytesPerPixel; ++channel) {
+                out[channel] =
+                    static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 Color Bitmap::pixel(int x, int y) const {

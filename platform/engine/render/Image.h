@@ -29,6 +29,8 @@ struct Bitmap {
     static Bitmap load(const std::string& file);
 
     bool isEmpty() const { return pixels.empty(); }
+    /// Half as wide and high, but at least one pixel, each pixel the average of those it covers. Any thread.
+    Bitmap halved() const;
     /// The premultiplied pixel in column `x` of row `y`, counted from the top.
     Color pixel(int x, int y) const;
     /// Writes a JPEG when the path ends in ".jpg", otherwise a PNG.

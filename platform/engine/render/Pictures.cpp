@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -22,7 +23,10 @@ Texture* Pictures::tryTexture(const std::string& file) {
 Texture* Pictures::load(const std::string& file, float pixelsPerUnit) {
     if (Texture* known = findTexture(file)) return known;
     Texture* texture = Texture::deferred(files::read(file).value_or(""), pixelsPerUnit);
-    if (texture) _textures[file] = texture;
+    if (texture) {
+        _textures[file] = texture;
+        _notUploaded.emplace_back(texture);
+    }
     return texture;
 }
 
@@ -42,6 +46,13 @@ void Pictures::removeTexture(const std::string& key) {
 
 void Pictures::removeTexture(const Texture* texture) {
     std::erase_if(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+bool Pictures::uploadDecoded() {
+    std::erase_if(_notUploaded,
+                  [](const WeakRef<Texture>& waiting) { return !waiting || waiting->isUploaded(); });
+    return std::ranges::any_of(
+        _notUploaded, [](const WeakRef<Texture>& waiting) { return waiting->uploadSomeIfDecoded(); });
 }
 
 bool Pictures::loadSheet(const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -31,11 +32,17 @@ public:
     /// An unknown name is reported as a missing resource and gives an empty frame.
     Frame frame(const std::string& name) const;
 
+    /// Hands a part of a loaded picture whose pixels are decoded to the graphics processor; false when none
+    /// was waiting. For the time between frames, on the thread of the graphics context.
+    bool uploadDecoded();
+
 private:
     Texture* load(const std::string& file, float pixelsPerUnit);
 
     std::unordered_map<std::string, Ref<Texture>> _textures;
     std::unordered_map<std::string, Frame> _frames;
+    /// Loaded from files and not yet drawn, oldest first.
+    std::vector<WeakRef<Texture>> _notUploaded;
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include "_common/Singleton.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpTransfer.h"
-#include "engine/net/WorkerPool.h"
 
 /// Performs GET, POST and DELETE requests, at once or through a queue. Only the status 200 is a success.
 class HttpsRequestClient : public Singleton<HttpsRequestClient> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/Device.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/ColorBox.h"
 #include "engine/scene/Mask.h"
@@ -117,6 +118,19 @@ TEST_F(DrawingTest, WhereAStencilIsTranslucentTheBackgroundShowsThroughAllLayers
     EXPECT_EQ(driver.pixel({30, 45}), Color(51, 0, 204));
     EXPECT_EQ(driver.pixel({30, 55}), Color(51, 0, 0));
     EXPECT_EQ(driver.pixel({65, 45}), kBlue);
+}
+
+TEST_F(DrawingTest, WarmingTheDriverUpLeavesWhatIsDrawnAsItWas) {
+    scene.add(ColorBox::create({100, 50}, kBlue));
+    Node* mask = scene.add(Mask::create(ColorBox::create({40, 60}, kWhite.withAlpha(51))), {20, 10});
+    mask->add(Sprite::create("tile"));
+    const Bitmap before = driver.capture();
+
+    int ways = 0;
+    while (director().renderer().device().warmUp()) ASSERT_LT(++ways, 100);
+    EXPECT_GT(ways, 0);
+    EXPECT_TRUE(director().draw());
+    EXPECT_EQ(driver.capture().pixels, before.pixels);
 }
 
 TEST_F(DrawingTest, RadialProgressSweepsFromTheTopWithASmoothEdge) {

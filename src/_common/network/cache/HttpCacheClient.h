@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "_common/Singleton.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/HttpMessage.h"
-#include "engine/net/WorkerPool.h"
 #include "engine/render/Texture.h"
 
 /// Stands in front of the engine's HTTP client and keeps what it fetched for the rest of the run.
