@@ -65,11 +65,17 @@ void prepareCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+/// SDL keeps what it reports for each thread, and lets it go only on threads that it started itself.
+struct SdlThreadData {
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 Surface decodeSurface(std::string_view bytes) {
     if (Bitmap::measure(bytes).width == 0) return nullptr;
     const bool isPng = bytes.starts_with(kPngSignature);
 
     prepareCodecs();
+    thread_local const SdlThreadData releasedWithTheThread;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, isPng ? "PNG" : "JPG"));
     if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
