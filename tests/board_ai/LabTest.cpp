@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "lab/commands/Commands.h"
+#include "support/TempFolder.h"
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -30,13 +31,25 @@ TEST(Lab, MarksAnswersALineForEachRecord) {
 }
 
 TEST(Lab, ABadRecordIsReportedWithItsLine) {
-    for (const char* record : {"778", "77zz", "7777", "43ff53ff34ff35ff33", "30ff31ff32ff33ff3499"}) {
+    // A code off the board is a pass to the game, but only "ff" is one here.
+    for (const char* record :
+         {"778", "77zz", "7777", "43ff53ff34ff35ff33", "30ff31ff32ff33ff3499", "f0", "0f", "77f7", "777f"}) {
         const Outcome outcome = runLab({"marks"}, std::string("77\n") + record + "\n");
         EXPECT_EQ(outcome.status, 1) << record;
         EXPECT_THAT(outcome.log, HasSubstr("line 2")) << record;
     }
     EXPECT_THAT(runLab({"move", "--level", "0"}, "30ff31ff32ff33ff34").log,
                 HasSubstr("line 1: the game is over"));
+}
+
+TEST(Lab, QuizzesRefuseAnArchiveThatCannotBeWrittenBeforePlaying) {
+    const TempFolder folder;
+    for (const std::string& path : {folder.path(), folder.path("missing/data.zip")}) {
+        const Outcome outcome = runLab({"quizzes", path, "--percent", "1"});
+        EXPECT_EQ(outcome.status, 1) << path;
+        EXPECT_THAT(outcome.log, MatchesRegex("kivo-lab: cannot write [^\n]*\n")) << path;
+    }
+    EXPECT_THAT(folder.list(), testing::IsEmpty());
 }
 
 TEST(Lab, ABadCommandLineShowsTheUsage) {

@@ -27,6 +27,7 @@ void quizzes(Arguments& arguments, Streams streams) {
                                    .percent = arguments.integer("--percent", 1, 100).value_or(100),
                                    .workers = takeWorkers(arguments)};
     const std::string path = takeArchive(arguments);
+    requireWritable(path);
 
     const std::vector<Quiz> found = generateQuizzes(options, streams.log);
     writeArchive(path, found, searchSignature());

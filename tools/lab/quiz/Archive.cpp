@@ -1,5 +1,6 @@
 #include "lab/quiz/Archive.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <charconv>
@@ -85,6 +86,18 @@ std::optional<std::int64_t> readArchiveSignature(const std::string& path) {
     const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), signature);
     if (failed != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return signature;
+}
+
+void requireWritable(const std::string& path) {
+    const std::string failure = "cannot write " + path;
+    std::error_code error;
+    require(!std::filesystem::is_directory(path, error), failure + ": it is a folder");
+    // The archive is written beside its place and then moved there, as this probe is.
+    std::string probe = path + ".XXXXXX";
+    const int file = mkstemp(probe.data());
+    require(file >= 0, failure);
+    close(file);
+    std::filesystem::remove(probe, error);
 }
 
 DataFolder::DataFolder() : _path(std::filesystem::temp_directory_path() / "kivo-lab-XXXXXX") {

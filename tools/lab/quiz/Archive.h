@@ -18,6 +18,10 @@ void writeArchive(const std::string& path, std::span<const Quiz> quizzes, std::i
 /// std::runtime_error when the archive cannot be read.
 std::optional<std::int64_t> readArchiveSignature(const std::string& path);
 
+/// Throws a std::runtime_error when an archive could not be written to the path, so that a long run that
+/// would end in that failure never starts.
+void requireWritable(const std::string& path);
+
 /// A temporary folder for the three databases. The quiz database is the folder's for as long as it lives.
 class DataFolder {
 public:
