@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ public:
 
     /// The unpacked bytes of a member; nothing when it is missing or fails its checksum.
     std::optional<std::string> read(const std::string& member) const;
+    /// Up to `count` unpacked bytes from the start of a member, which are not checked.
+    std::optional<std::string> readStart(const std::string& member, std::size_t count) const;
+
+    /// Whether a file holds what a member holds, by the size and checksum that the archive records for the
+    /// member. It costs one reading of the file, and no unpacking. False when either is missing.
+    bool isCopyOf(const std::string& member, const std::string& path) const;
 
 private:
     std::unique_ptr<zip, void (*)(zip*)> _archive;

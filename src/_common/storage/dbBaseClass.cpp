@@ -22,6 +22,15 @@ bool dbBaseClass::open(const char* path) {
     return isOpen();
 }
 
+bool dbBaseClass::openExisting(const char* path) {
+    close();
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(path, &connection, SQLITE_OPEN_READWRITE, nullptr);
+    _pDb.reset(connection);
+    if (result != SQLITE_OK) close();
+    return isOpen();
+}
+
 int dbBaseClass::close() {
     _pDb.reset();
     return 0;

@@ -16,6 +16,8 @@ public:
 
     /// Closes any open connection, then opens the file, creating it if it is missing.
     bool open(const char* path);
+    /// The same for a file that exists, which is never created.
+    bool openExisting(const char* path);
     int close();
     bool isOpen() const { return _pDb != nullptr; }
 

@@ -18,3 +18,15 @@ bool DataFile::init(const std::string& path) {
 void DataFile::ensureOpen() {
     if (!_bInitialized) init();
 }
+
+bool DataFile::isWholeFile(const std::string& path) const {
+    dbBaseClass probe;
+    if (!probe.openExisting(path.c_str())) return false;
+    dbStatement check = probe.query("PRAGMA quick_check");
+    return check.next() && check.text(0) == "ok" && holdsTables(probe);
+}
+
+void DataFile::finishInterruptedWrite(const std::string& path) {
+    dbBaseClass probe;
+    if (probe.openExisting(path.c_str())) probe.query("PRAGMA schema_version").next();
+}

@@ -16,8 +16,17 @@ public:
     /// The same for another file, or ":memory:", which then stays in use. For tools and tests.
     bool init(const std::string& path);
 
+    /// Whether a file is a whole database with the tables of this kind. It reads all of the file, after it
+    /// has undone a write that was interrupted, as every connection to it would.
+    bool isWholeFile(const std::string& path) const;
+    /// Undoes a write to the file that was interrupted, so that it holds what it held before that write.
+    static void finishInterruptedWrite(const std::string& path);
+
 protected:
     explicit DataFile(const char* fileName);
+
+    /// Whether a connection finds the tables that this kind reads.
+    virtual bool holdsTables(const dbBaseClass& database) const = 0;
 
     void ensureOpen();
 

@@ -46,6 +46,10 @@ void PositionBook::releaseStatements() {
     for (dbStatement* statement : {&_select, &_update, &_insert, &_remove}) *statement = dbStatement();
 }
 
+bool PositionBook::holdsTables(const dbBaseClass& database) const {
+    return database.query(_schema.count).next();
+}
+
 bool PositionBook::prepareTables() {
     // A batch is written when it commits, after the search that filled it has ended. Spilling its pages
     // earlier would make the search, and whoever breaks it off, wait for the disk.

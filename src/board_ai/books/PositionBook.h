@@ -40,6 +40,7 @@ protected:
     explicit PositionBook(const Schema& schema) : DataFile(schema.fileName), _schema(schema) {}
 
     void releaseStatements() override;
+    bool holdsTables(const dbBaseClass& database) const override;
 
 private:
     bool prepareTables() override;

@@ -1,5 +1,7 @@
 #include "board_ai/books/kivoQuizDB.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -20,6 +22,12 @@ const char* kivoQuizDB::getTableName(int type) {
         case QUIZ_IVC: return "QUIZ_IVC";
         default: return "";
     }
+}
+
+bool kivoQuizDB::holdsTables(const dbBaseClass& database) const {
+    return std::ranges::all_of(std::array{QUIZ_VCT, QUIZ_VCF, QUIZ_IVC}, [&](int type) {
+        return database.query(formatSql("select max(no) from %s", getTableName(type)).c_str()).next();
+    });
 }
 
 int kivoQuizDB::getQuizMaxNo(int type) {

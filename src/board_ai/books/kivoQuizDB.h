@@ -34,4 +34,5 @@ public:
 
 private:
     bool prepareTables() override;
+    bool holdsTables(const dbBaseClass& database) const override;
 };

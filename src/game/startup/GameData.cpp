@@ -1,7 +1,13 @@
 #include "game/startup/GameData.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "_common/storage/PathManager.h"
 #include "_common/text/StrUtil.h"
@@ -18,44 +24,201 @@ namespace {
 constexpr const char* kArchive = "data/data.zip";
 constexpr const char* kExpectedVersion = "1.3";
 constexpr const char* kVersionFile = "version";
+constexpr const char* kQuizFile = "quiz.bin";
 /// In the order of installation. The version comes last, for it vouches for the others.
-constexpr std::array kFiles{"kivo.bin", "kivo_b.bin", "quiz.bin", kVersionFile};
+constexpr std::array kFiles{"kivo.bin", "kivo_b.bin", kQuizFile, kVersionFile};
+constexpr std::size_t kVersionIndex = kFiles.size() - 1;
+constexpr std::size_t kQuizIndex = kVersionIndex - 1;
+
+/// A version is a few numbers; a longer file is none.
+constexpr off_t kVersionLimit = 64;
+/// Play extends the books, but never this far: a larger database is damaged, and is not read at all.
+constexpr off_t kDatabaseLimit = off_t{256} << 20;
+/// Where a database keeps the number of the last write, which is the same in the file and in the archive
+/// until the game has written to the file.
+constexpr std::size_t kWriteCounterAt = 24;
+constexpr std::size_t kWriteCounterEnd = kWriteCounterAt + 4;
+
+/// What the start finds in the place of a file.
+enum class Found {
+    Missing,
+    Damaged,
+    Shipped,  ///< The file as the archive holds it, or for the version, the one that this build expects.
+    Changed,  ///< Whole, but not what was shipped: a book that play has extended, or older data.
+};
 
 std::string dataFolder() {
     return PathManager::getInstance()->getDocumentPath("data/");
 }
 
-std::string installedVersion() {
-    return engine::files::read(dataFolder() + kVersionFile).value_or("");
+std::optional<struct stat> statusOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return status;
 }
 
-void unpack() {
-    const engine::ZipArchive archive(kArchive);
-    for (const char* name : kFiles) {
-        const std::optional<std::string> bytes = archive.read(name);
-        if (!bytes || !engine::files::write(dataFolder() + name, *bytes)) return;
+/// Whether anything is there, even a link that leads nowhere.
+bool isPresent(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+/// The text of a version file, or nothing when it cannot be one.
+std::optional<std::string> readVersionFile(const std::string& path) {
+    const std::optional<struct stat> status = statusOf(path);
+    if (!status || !S_ISREG(status->st_mode) || status->st_size > kVersionLimit) return std::nullopt;
+    return engine::files::read(path);
+}
+
+std::string installedVersion() {
+    return readVersionFile(dataFolder() + kVersionFile).value_or("");
+}
+
+bool isVersionNumber(const std::string& text) {
+    bool afterDigit = false;
+    for (const char character : text) {
+        if (character == '.' && !afterDigit) return false;
+        afterDigit = character >= '0' && character <= '9';
+        if (!afterDigit && character != '.') return false;
     }
+    return afterDigit;
+}
+
+Found inspectVersion(const std::string& path) {
+    if (!isPresent(path)) return Found::Missing;
+    const std::optional<std::string> text = readVersionFile(path);
+    if (!text) return Found::Damaged;
+    const std::string version = StrUtil::Trim(*text);
+    if (version == kExpectedVersion) return Found::Shipped;
+    return isVersionNumber(version) ? Found::Changed : Found::Damaged;
+}
+
+DataFile& databaseOf(std::size_t index) {
+    const std::array<DataFile*, kVersionIndex> databases{kivoNewDB::getInstance(), kivoBestDB::getInstance(),
+                                                         kivoQuizDB::getInstance()};
+    return *databases.at(index);
+}
+
+std::string journalOf(const std::string& path) {
+    return path + "-journal";
+}
+
+std::string startOf(const std::string& path, std::size_t count) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return bytes;
+}
+
+/// Whether the game has never written to the database file since it was installed.
+bool isUnwritten(const engine::ZipArchive& archive, const char* name, const std::string& path) {
+    const std::string shipped = archive.readStart(name, kWriteCounterEnd).value_or("");
+    const std::string installed = startOf(path, kWriteCounterEnd);
+    return shipped.size() == kWriteCounterEnd && installed.size() == kWriteCounterEnd &&
+           shipped.substr(kWriteCounterAt) == installed.substr(kWriteCounterAt);
+}
+
+/// A database of this version that the game never wrote to must be the archive's to the byte. One that it
+/// wrote to, a book that play extended, can only be checked for its structure.
+Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
+    const char* const name = kFiles[index];
+    const std::string path = dataFolder() + name;
+    if (!isPresent(path)) return Found::Missing;
+    const std::optional<struct stat> status = statusOf(path);
+    if (!status || !S_ISREG(status->st_mode) || status->st_size > kDatabaseLimit) return Found::Damaged;
+
+    if (isPresent(journalOf(path))) DataFile::finishInterruptedWrite(path);
+    if (archive.isCopyOf(name, path)) return Found::Shipped;
+    if (isUnwritten(archive, name, path)) return Found::Damaged;
+    return databaseOf(index).isWholeFile(path) ? Found::Changed : Found::Damaged;
+}
+
+/// Moves a damaged file out of the way as "<name>.bad", in place of an older one. A regular file stays in
+/// its place until its replacement is whole, so that an interruption finds it damaged again.
+void keepDamaged(const std::string& path) {
+    const std::string bad = path + ".bad";
+    std::error_code ignored;
+    std::filesystem::remove_all(bad, ignored);
+    if (isPresent(journalOf(path))) engine::files::keepAsBad(journalOf(path));
+    const std::optional<struct stat> status = statusOf(path);
+    if (!status || !S_ISREG(status->st_mode) || ::link(path.c_str(), bad.c_str()) != 0) {
+        engine::files::keepAsBad(path);
+    }
+}
+
+bool installFile(const engine::ZipArchive& archive, const char* name) {
+    const std::optional<std::string> bytes = archive.read(name);
+    return bytes && engine::files::write(dataFolder() + name, *bytes);
+}
+
+void unpack(const engine::ZipArchive& archive) {
+    for (const char* name : kFiles) {
+        if (!installFile(archive, name)) return;
+    }
+}
+
+/// Empties the data folder, but for the damaged files kept there.
+void clearDataFolder() {
+    std::error_code error;
+    std::vector<std::filesystem::path> doomed;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder(), error)) {
+        if (entry.path().extension() != ".bad") doomed.push_back(entry.path());
+    }
+    for (const std::filesystem::path& path : doomed) std::filesystem::remove_all(path, error);
+}
+
+void reopenDatabases() {
+    // Those that were open would go on reading the replaced files.
+    for (std::size_t index = 0; index < kVersionIndex; ++index) databaseOf(index).init();
+    gameManager().readQuizMaxNo();
+}
+
+void installAll(const engine::ZipArchive& archive) {
+    moreDataMgr::getInstance()->clearSendedData();
+    engine::files::remove(dataFolder() + kVersionFile);
+    clearDataFolder();
+    unpack(archive);
+    reopenDatabases();
 }
 
 }  // namespace
 
 bool GameData::isCurrent() {
-    const auto isInstalled = [](const char* name) { return PathManager::isExist(dataFolder() + name); };
+    // An empty file would be taken for an empty database, and given tables, by the first to open it.
+    const auto isInstalled = [](const char* name) {
+        const std::optional<struct stat> status = statusOf(dataFolder() + name);
+        return status && S_ISREG(status->st_mode) && status->st_size > 0;
+    };
     return std::ranges::all_of(kFiles, isInstalled) && StrUtil::Trim(installedVersion()) == kExpectedVersion;
 }
 
 void GameData::installIfNeeded() {
-    if (isCurrent()) return;
-    moreDataMgr::getInstance()->clearSendedData();
-    engine::files::remove(dataFolder() + kVersionFile);
-    PathManager::removeFolder(dataFolder());
-    unpack();
+    const engine::ZipArchive archive(kArchive);
+    std::array<Found, kFiles.size()> found{};
+    found[kVersionIndex] = inspectVersion(dataFolder() + kVersionFile);
+    if (found[kVersionIndex] == Found::Damaged) keepDamaged(dataFolder() + kVersionFile);
+    // The quizzes are never written to, and tell the version when its own file is damaged.
+    const bool ofThisVersion =
+        found[kVersionIndex] == Found::Shipped ||
+        (found[kVersionIndex] == Found::Damaged && archive.isCopyOf(kQuizFile, dataFolder() + kQuizFile));
+    // Data of another version is replaced whole, whatever its state.
+    if (!ofThisVersion) return installAll(archive);
 
-    // Those that were open would go on reading the deleted files.
-    kivoNewDB::getInstance()->init();
-    kivoBestDB::getInstance()->init();
-    kivoQuizDB::getInstance()->init();
-    gameManager().readQuizMaxNo();
+    for (std::size_t index = 0; index < kVersionIndex; ++index)
+        found[index] = inspectDatabase(archive, index);
+    const auto isFound = [&](Found kind) { return std::ranges::find(found, kind) != found.end(); };
+    if (!isFound(Found::Missing) && !isFound(Found::Damaged)) return;
+    for (std::size_t index = 0; index < kVersionIndex; ++index) {
+        if (found[index] == Found::Damaged) keepDamaged(dataFolder() + kFiles[index]);
+    }
+    if (isFound(Found::Missing)) return installAll(archive);
+
+    // Only the damaged files are replaced: the others hold what play has added to them.
+    for (std::size_t index = 0; index < kFiles.size(); ++index) {
+        if (found[index] == Found::Damaged && !installFile(archive, kFiles[index])) break;
+    }
+    reopenDatabases();
 }
 
 void GameData::readVersion() {

@@ -1,0 +1,169 @@
+// The data that the game ships, as the start finds it after it was damaged in every way that a disk or a
+// hand can damage a file.
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <random>
+
+#include "board_ai/books/kivoBestDB.h"
+#include "board_ai/books/kivoNewDB.h"
+#include "engine/core/Files.h"
+#include "engine/core/ZipArchive.h"
+#include "game/startup/GameData.h"
+#include "game/startup/mainScene.h"
+#include "support/game/GameTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t kFarTooLarge = std::uintmax_t{64} << 30;
+
+enum class Damage { Missing, Empty, CutOff, Garbage, FlippedByte, Folder, Fifo, DanglingLink, FarTooLarge };
+
+constexpr const char* kDamageNames[] = {"missing",          "empty",    "cut off", "garbage",
+                                        "one byte flipped", "a folder", "a FIFO",  "a dangling link",
+                                        "far too large"};
+
+std::string garbageLike(const std::string& bytes) {
+    std::minstd_rand random(7);
+    std::string garbage(bytes.size(), '\0');
+    for (char& byte : garbage) byte = static_cast<char>(0x80 | (random() & 0x7f));
+    return garbage;
+}
+
+/// Damages the file at the path, and answers what it then holds when it is a regular file.
+std::string damage(const std::string& path, Damage kind) {
+    std::string bytes = *engine::files::read(path);
+    fs::remove(path);
+    switch (kind) {
+        case Damage::Missing: return {};
+        case Damage::Empty: bytes.clear(); break;
+        case Damage::CutOff: bytes.resize(bytes.size() * 2 / 3); break;
+        case Damage::Garbage: bytes = garbageLike(bytes); break;
+        case Damage::FlippedByte: bytes[bytes.size() / 2] ^= 0x20; break;
+        case Damage::Folder:
+            fs::create_directory(path);
+            engine::files::write(path + "/inside", "kept");
+            return {};
+        case Damage::Fifo: mkfifo(path.c_str(), 0600); return {};
+        case Damage::DanglingLink: fs::create_symlink("nowhere", path); return {};
+        case Damage::FarTooLarge:
+            engine::files::write(path, bytes);
+            fs::resize_file(path, kFarTooLarge);
+            return {};
+    }
+    engine::files::write(path, bytes);
+    return bytes;
+}
+
+/// Whether the kept copy is what the damage left.
+bool isKeptAsDamaged(const std::string& bad, Damage kind, const std::string& bytes) {
+    const fs::file_status status = fs::symlink_status(bad);
+    switch (kind) {
+        case Damage::Missing: return !fs::exists(status);
+        case Damage::Folder:
+            return fs::is_directory(status) && engine::files::read(bad + "/inside") == "kept";
+        case Damage::Fifo: return fs::is_fifo(status);
+        case Damage::DanglingLink: return fs::is_symlink(status) && fs::read_symlink(bad) == "nowhere";
+        case Damage::FarTooLarge: return fs::is_regular_file(status) && fs::file_size(bad) == kFarTooLarge;
+        default: return fs::is_regular_file(status) && engine::files::read(bad) == bytes;
+    }
+}
+
+boardHashData learnedKey() {
+    return boardHashData::ofEmptyBox({3, 4});
+}
+
+const BookBlob kLearned{0x81, 0x11, 0x05};
+
+class ShippedDataTest : public GameTest {
+protected:
+    std::string dataPath(const std::string& name) const { return writable.path("document/data/" + name); }
+
+    static std::string shipped(const std::string& name) {
+        return *engine::ZipArchive("data/data.zip").read(name);
+    }
+
+    /// Has play extend the books by a row, but for the one named, which stays as it was shipped.
+    static void learn(const std::string& except = {}) {
+        if (except != "kivo.bin") {
+            ASSERT_TRUE(kivoNewDB::getInstance()->insert(learnedKey(), kLearned));
+        }
+        if (except != "kivo_b.bin") {
+            ASSERT_TRUE(kivoBestDB::getInstance()->insert(learnedKey(), kLearned));
+        }
+    }
+
+    static bool hasLearned(PositionBook& book) { return book.getData(learnedKey()) == kLearned; }
+
+    void expectStartedWithShippedData(const std::string& context) {
+        ASSERT_TRUE(mainScene::_this) << context;
+        EXPECT_TRUE(GameData::isCurrent()) << context;
+        EXPECT_EQ(gameManager()._strDataVersion, "1.3") << context;
+        EXPECT_THAT(gameManager()._nQuizMaxNo, testing::Each(testing::Gt(0))) << context;
+    }
+};
+
+TEST_F(ShippedDataTest, EachDamagedFileIsKeptAsBadAndInstalledAgain) {
+    start();
+    for (const char* name : {"kivo.bin", "kivo_b.bin", "quiz.bin", "version"}) {
+        for (int kind = 0; kind < std::ssize(kDamageNames); ++kind) {
+            const Damage damaged = static_cast<Damage>(kind);
+            const std::string context = std::string(name) + " " + kDamageNames[kind];
+            learn(name);
+            quit();
+            const std::string left = damage(dataPath(name), damaged);
+            start();
+
+            expectStartedWithShippedData(context);
+            EXPECT_TRUE(engine::files::read(dataPath(name)) == shipped(name)) << context;
+            const std::string bad = dataPath(name) + ".bad";
+            EXPECT_TRUE(isKeptAsDamaged(bad, damaged, left)) << context;
+            // What play added to a book is lost only with that book, or when a file is missing altogether:
+            // then all of the data is installed anew.
+            const bool installedAll = damaged == Damage::Missing;
+            if (name != std::string("kivo.bin")) {
+                EXPECT_EQ(hasLearned(*kivoNewDB::getInstance()), !installedAll) << context;
+            }
+            if (name != std::string("kivo_b.bin")) {
+                EXPECT_EQ(hasLearned(*kivoBestDB::getInstance()), !installedAll) << context;
+            }
+            fs::remove_all(bad);
+        }
+    }
+}
+
+TEST_F(ShippedDataTest, ABookThatPlayExtendedIsKeptUntilItIsDamaged) {
+    start();
+    learn();
+    restart();
+    EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance()));
+    EXPECT_FALSE(fs::exists(dataPath("kivo.bin.bad")));
+
+    quit();
+    const std::string extended = damage(dataPath("kivo.bin"), Damage::CutOff);
+    start();
+    expectStartedWithShippedData("cut off after play");
+    EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == extended);
+    EXPECT_FALSE(hasLearned(*kivoNewDB::getInstance()));
+    EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance()));
+}
+
+TEST_F(ShippedDataTest, TheQuizzesTellTheVersionWhenItsFileIsDamaged) {
+    start();
+    learn();
+    for (const bool quizzesShipped : {true, false}) {
+        quit();
+        damage(dataPath("version"), Damage::Garbage);
+        if (!quizzesShipped) damage(dataPath("quiz.bin"), Damage::FlippedByte);
+        start();
+        expectStartedWithShippedData(quizzesShipped ? "quizzes as shipped" : "quizzes damaged");
+        EXPECT_EQ(hasLearned(*kivoNewDB::getInstance()), quizzesShipped);
+        EXPECT_TRUE(fs::exists(dataPath("version.bad")));
+    }
+}
+
+}  // namespace
