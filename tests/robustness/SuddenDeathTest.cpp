@@ -1,5 +1,6 @@
-// The game is killed at random moments, KIVO_KILLS times, and its disk runs full. Each life of the game is a
-// child process; the suite's name has GoogleTest run it before any other has started a thread.
+// The game is killed at random moments, KIVO_KILLS times as it writes its stores and as many times in the
+// middle of games, and its disk runs full. Each life of the game is a child process; the suite's name has
+// GoogleTest run it before any other has started a thread.
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
@@ -16,12 +17,17 @@
 #include "_common/storage/PathManager.h"
 #include "_common/storage/ZumbraUserDefaultManager.h"
 #include "board_ai/books/BookBatch.h"
+#include "board_ai/search/kivoNodeHashMgr.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "game/data/moreDataMgr.h"
+#include "game/overlays/gameStartAniLayer.h"
+#include "game/overlays/resultBtnLayer.h"
 #include "game/startup/GameData.h"
+#include "game/startup/mainScene.h"
 #include "robustness/support/Round.h"
-#include "support/game/GameTest.h"
+#include "services/local/screen/Dialog.h"
+#include "support/game/PlayTest.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -34,10 +40,40 @@ constexpr engine::Size kWindow{320, 480};
 constexpr int kBookRows = 40;
 constexpr const char* kSettingKey = "edition";
 
+/// The levels that extend the books while they play, with a search that keeps games short.
+constexpr std::array kBookLevels{5, 6};
+constexpr int kPlayNodeBudget = 300;
+/// A life in the middle of games lasts up to this long, which spans a few games.
+constexpr double kMostPlaySeconds = 3;
+
 /// What the game is busy with. The first four are the stores, each of which holds a number: its edition.
-enum Work { kProfile, kRecords, kSettings, kBook, kInstalling, kStarting, kWorkCount };
+/// The last four are the moments of a game against the computer: a stone placed and the computer's answer,
+/// which writes the books; the last move, which stores the record and the result; what follows, until the
+/// menu, which awards points; and a rewind used.
+enum Work {
+    kProfile,
+    kRecords,
+    kSettings,
+    kBook,
+    kInstalling,
+    kStarting,
+    kStone,
+    kLastMove,
+    kEnding,
+    kItem,
+    kWorkCount
+};
 constexpr std::array kStores{kProfile, kRecords, kSettings, kBook};
-constexpr std::array kWorkNames{"profile", "records", "settings", "book", "installation", "start"};
+constexpr std::array kWorkNames{"profile", "records", "settings",  "book",   "installation",
+                                "start",   "stone",   "last move", "ending", "item"};
+
+/// What games leave in the player's data, as one life has last seen it saved.
+struct Tally {
+    int records = 0;
+    int games = 0;
+    int rewinds = 0;
+    int points = 0;
+};
 
 /// What one life leaves to the next, and to the test, in memory that they share.
 struct Ledger {
@@ -46,7 +82,42 @@ struct Ledger {
     /// An installation has begun, which takes the book back to its first edition.
     std::atomic<bool> bookMayBeNew = false;
     std::atomic<Work> work = kStarting;
+    /// What games left, as last seen saved, once a life has seen it.
+    std::atomic<bool> playedSeen = false;
+    std::atomic<int> records = 0;
+    std::atomic<int> games = 0;
+    std::atomic<int> rewinds = 0;
+    std::atomic<int> points = 0;
+
+    Tally played() const { return {records, games, rewinds, points}; }
+    void notePlayed(const Tally& tally) {
+        records = tally.records;
+        games = tally.games;
+        rewinds = tally.rewinds;
+        points = tally.points;
+    }
 };
+
+Tally tallyOfPlay() {
+    const GameManager& game = gameManager();
+    int games = 0;
+    for (const userGameData& level : game.aiGameData) games += static_cast<int>(level.getTotalCnt());
+    return {.records = static_cast<int>(moreDataMgr::getInstance()->getGiboList().size()),
+            .games = games,
+            .rewinds = static_cast<int>(game.itemUndo),
+            .points = static_cast<int>(game.itemPoint)};
+}
+
+/// Whether the computer, to move, can make five at once.
+bool canWinAtOnce(const kivoBoard& board) {
+    for (int code = 0; code < KIVO::CODE_COUNT; ++code) {
+        kivoBoard after = board;
+        after.setListener({});
+        const KIVO::POS pos = KIVO::POS::fromCode(code);
+        if (!pos.isInvalid() && after.putDol(pos) && after.getWinner() != KIVO::DOL_INVALID) return true;
+    }
+    return false;
+}
 
 boardHashData bookKey(int row) {
     return boardHashData::ofEmptyBox({1 + row % KIVO::BOARD_SIZE, 1 + row / KIVO::BOARD_SIZE});
@@ -116,7 +187,15 @@ private:
     rlimit _before{};
 };
 
-class SuddenDeathTest : public GameTest {
+void printDeaths(int kills, const std::array<int, kWorkCount>& deaths) {
+    std::cout << kills << " kills, seed " << roundLength("KIVO_SEED", 1) << ":";
+    for (int work = 0; work < kWorkCount; ++work) {
+        if (deaths[work] > 0) std::cout << ' ' << kWorkNames[work] << ' ' << deaths[work];
+    }
+    std::cout << '\n';
+}
+
+class SuddenDeathTest : public PlayTest {
 protected:
     ~SuddenDeathTest() override { munmap(&ledger, sizeof ledger); }
 
@@ -157,10 +236,99 @@ protected:
             ledger.edition[store] = found;
         }
         ledger.bookMayBeNew = false;
+        expectNothingKeptAsBad();
+        if (HasFailure()) exitLife();
+    }
+
+    void expectNothingKeptAsBad() const {
         for (const fs::path& file : fs::recursive_directory_iterator(writable.path())) {
             EXPECT_NE(file.extension(), ".bad") << file;
         }
+    }
+
+    /// Starts the game, and expects what games leave to be as last saved, or as the game was saving it.
+    void startAndInspectPlay() {
+        start(kWindow);
+        expectSoundData();
+        expectNothingKeptAsBad();
+        const Tally found = tallyOfPlay();
+        const Tally last = ledger.playedSeen ? ledger.played() : found;
+        const int recordAdded = std::min(last.records + 1, moreDataMgr::MAX_UNLOCKED_RECORDS);
+        EXPECT_TRUE(found.records == last.records || found.records == recordAdded)
+            << "records went from " << last.records << " to " << found.records;
+        EXPECT_TRUE(found.games == last.games || found.games == last.games + 1)
+            << "games went from " << last.games << " to " << found.games;
+        EXPECT_TRUE(found.rewinds == last.rewinds || found.rewinds == last.rewinds - 1)
+            << "rewinds went from " << last.rewinds << " to " << found.rewinds;
+        EXPECT_GE(found.points, last.points);
+        ledger.notePlayed(found);
+        ledger.playedSeen = true;
         if (HasFailure()) exitLife();
+    }
+
+    [[noreturn]] void playForever() {
+        startAndInspectPlay();
+        kivoNodeHashMgr::getInstance()->setNodeBudget(kPlayNodeBudget);
+        for (int number = 0;; ++number) {
+            playGame(kBookLevels[number % kBookLevels.size()]);
+            if (HasFailure()) exitLife();
+        }
+    }
+
+    /// From the menu to the menu, with a rewind early in the game.
+    void playGame(int level) {
+        gameManager().AiLevel = level;
+        ASSERT_TRUE(gameManager().startGame(TGAME_AI));
+        driver->frame();
+        awaitMyTurn();
+        for (int turn = 0; !scene().isGameOver() && !HasFailure(); ++turn) {
+            if (turn == 3 && gameManager().itemUndo > 0) {
+                useRewind();
+                continue;
+            }
+            const int stones = board().getDolCnt();
+            put(players::careless(board()));
+            ASSERT_GT(board().getDolCnt(), stones);
+            ledger.work = canWinAtOnce(board()) ? kLastMove : kStone;
+            awaitMyTurn();
+            ledger.notePlayed(tallyOfPlay());
+        }
+        ledger.work = kEnding;
+        waitForResultButtons();
+        // The points come after the result has been shown.
+        advance(3);
+        leaveGame();
+        ledger.notePlayed(tallyOfPlay());
+    }
+
+    /// Lets the computer's clock run, which ends its search as it would end in play.
+    void awaitMyTurn() {
+        ASSERT_TRUE(driver->advanceUntil(
+            [this] {
+                return scene().isGameOver() ||
+                       (board().getTurn() == gameManager()._nMyDolType && !driver->find<gameStartAniLayer>());
+            },
+            60));
+    }
+
+    void useRewind() {
+        ledger.work = kItem;
+        tapButton(badgeButton::UNDO);
+        advance(5);
+        ledger.notePlayed(tallyOfPlay());
+    }
+
+    void leaveGame() {
+        for (int tries = 0; !mainScene::_this; ++tries) {
+            ASSERT_LT(tries, 100) << testing::PrintToString(driver->texts());
+            if (driver->find<services::Dialog>()) {
+                driver->back();
+            } else if (const woodTextButton* exit = findButton(woodTextButton::EXIT)) {
+                driver->tap(exit);
+            }
+            advance(0.2);
+        }
+        waitForMenu();
     }
 
     void writeEachStore() {
@@ -230,9 +398,26 @@ TEST_F(SuddenDeathTest, EveryRestartFindsTheOldDataOrTheNew) {
     }
     live([this] { startAndInspect(); });
 
-    std::cout << kills << " kills:";
-    for (int work = 0; work < kWorkCount; ++work) std::cout << ' ' << kWorkNames[work] << ' ' << deaths[work];
-    std::cout << '\n';
+    printDeaths(kills, deaths);
+}
+
+TEST_F(SuddenDeathTest, EveryRestartInTheMiddleOfGamesFindsTheOldDataOrTheNewAndPlaysOn) {
+    Dice dice;
+    std::array<int, kWorkCount> deaths{};
+    const int kills = roundLength("KIVO_KILLS", kFewKills);
+    for (int number = 0; number < kills; ++number) {
+        const pid_t child = spawn([this] { playForever(); });
+        awaitStart(child);
+        std::this_thread::sleep_for(std::chrono::duration<double>(dice.between(0, kMostPlaySeconds)));
+        kill(child, SIGKILL);
+        ASSERT_EQ(statusOf(child), SIGKILL) << "life " << number << " ended by itself";
+        ++deaths[ledger.work];
+    }
+    live([this] {
+        startAndInspectPlay();
+        playGame(kBookLevels.front());
+    });
+    printDeaths(kills, deaths);
 }
 
 TEST_F(SuddenDeathTest, DraftsOfInterruptedWritesDoNotPileUp) {
