@@ -28,7 +28,6 @@ constexpr const char* kQuizFile = "quiz.bin";
 /// In the order of installation. The version comes last, for it vouches for the others.
 constexpr std::array kFiles{"kivo.bin", "kivo_b.bin", kQuizFile, kVersionFile};
 constexpr std::size_t kVersionIndex = kFiles.size() - 1;
-constexpr std::size_t kQuizIndex = kVersionIndex - 1;
 
 /// A version is a few numbers; a longer file is none.
 constexpr off_t kVersionLimit = 64;
