@@ -43,8 +43,8 @@ constexpr const char* kSettingKey = "edition";
 /// The levels that extend the books while they play, with a search that keeps games short.
 constexpr std::array kBookLevels{5, 6};
 constexpr int kPlayNodeBudget = 300;
-/// A life in the middle of games lasts up to this long, which spans a few games.
-constexpr double kMostPlaySeconds = 3;
+/// The rewinds that a player who has none left is given, so that every game uses one.
+constexpr unsigned kRewindsGiven = 10;
 
 /// What the game is busy with. The first four are the stores, each of which holds a number: its edition.
 /// The last four are the moments of a game against the computer: a stone placed and the computer's answer,
@@ -66,6 +66,12 @@ enum Work {
 constexpr std::array kStores{kProfile, kRecords, kSettings, kBook};
 constexpr std::array kWorkNames{"profile", "records", "settings",  "book",   "installation",
                                 "start",   "stone",   "last move", "ending", "item"};
+/// The moments of a game, one after the other the target of a kill, and how long after the start of each a
+/// kill comes at most: what they write, they write early on.
+constexpr std::array kMoments{kStone, kLastMove, kEnding, kItem};
+constexpr std::array kMomentSeconds{0.2, 0.05, 0.1, 0.01};
+/// Should a life not reach its moment in this time, it is killed all the same.
+constexpr auto kMostWait = 5s;
 
 /// What games leave in the player's data, as one life has last seen it saved.
 struct Tally {
@@ -258,7 +264,8 @@ protected:
             << "records went from " << last.records << " to " << found.records;
         EXPECT_TRUE(found.games == last.games || found.games == last.games + 1)
             << "games went from " << last.games << " to " << found.games;
-        EXPECT_TRUE(found.rewinds == last.rewinds || found.rewinds == last.rewinds - 1)
+        const bool given = last.rewinds == 0 && found.rewinds == static_cast<int>(kRewindsGiven);
+        EXPECT_TRUE(found.rewinds == last.rewinds || found.rewinds == last.rewinds - 1 || given)
             << "rewinds went from " << last.rewinds << " to " << found.rewinds;
         EXPECT_GE(found.points, last.points);
         ledger.notePlayed(found);
@@ -277,12 +284,17 @@ protected:
 
     /// From the menu to the menu, with a rewind early in the game.
     void playGame(int level) {
+        if (gameManager().itemUndo == 0) {
+            gameManager().itemUndo = kRewindsGiven;
+            gameManager().saveAllData();
+            ledger.notePlayed(tallyOfPlay());
+        }
         gameManager().AiLevel = level;
         ASSERT_TRUE(gameManager().startGame(TGAME_AI));
         driver->frame();
         awaitMyTurn();
         for (int turn = 0; !scene().isGameOver() && !HasFailure(); ++turn) {
-            if (turn == 3 && gameManager().itemUndo > 0) {
+            if (turn == 3) {
                 useRewind();
                 continue;
             }
@@ -371,6 +383,16 @@ protected:
         return steady_clock::now() - begin;
     }
 
+    /// Waits until the child is busy with that work, or has died, or has taken too long to come to it.
+    void awaitWork(pid_t child, Work work) const {
+        const auto end = steady_clock::now() + kMostWait;
+        siginfo_t death{};
+        while (ledger.work != work && death.si_pid == 0 && steady_clock::now() < end) {
+            std::this_thread::sleep_for(100us);
+            waitid(P_PID, static_cast<id_t>(child), &death, WEXITED | WNOHANG | WNOWAIT);
+        }
+    }
+
     void wipeDevice() {
         for (const std::string& name : writable.list()) fs::remove_all(writable.path(name));
         new (&ledger) Ledger;
@@ -407,8 +429,9 @@ TEST_F(SuddenDeathTest, EveryRestartInTheMiddleOfGamesFindsTheOldDataOrTheNewAnd
     const int kills = roundLength("KIVO_KILLS", kFewKills);
     for (int number = 0; number < kills; ++number) {
         const pid_t child = spawn([this] { playForever(); });
-        awaitStart(child);
-        std::this_thread::sleep_for(std::chrono::duration<double>(dice.between(0, kMostPlaySeconds)));
+        const std::size_t moment = static_cast<std::size_t>(number) % kMoments.size();
+        awaitWork(child, kMoments[moment]);
+        std::this_thread::sleep_for(std::chrono::duration<double>(dice.between(0, kMomentSeconds[moment])));
         kill(child, SIGKILL);
         ASSERT_EQ(statusOf(child), SIGKILL) << "life " << number << " ended by itself";
         ++deaths[ledger.work];
