@@ -76,6 +76,8 @@ SSearchResult MoveFinder::find(bool prepass) {
             searchLastCandidates();
         }
         result = _search.searchTree(_root, _nDepth, _session.timer().getRemaining(), true);
+        _end = _search.getEnd() != SearchEnd::Budget && result.finishSteps > 0 ? SearchEnd::Proven
+                                                                               : _search.getEnd();
         avoidKnownLoss(result);
     }
     if (SearchSession::isAbandoned()) return {};

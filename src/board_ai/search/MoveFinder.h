@@ -33,6 +33,8 @@ public:
     void saveBestFlowToDB(const SSearchResult& result);
 
     std::int64_t getVisitedCount() const { return _search.getVisitedCount(); }
+    /// What ended the search of the last `find`.
+    SearchEnd getEnd() const { return _end; }
 
 private:
     double getTimeLimit() const;
@@ -52,6 +54,7 @@ private:
     double _fLevelSeconds;  ///< The level's time limit, or what stands in for it.
     double _fTimeScale;     ///< That time as a share of the level's own.
     int _nDepth;
+    SearchEnd _end = SearchEnd::LevelRule;
     kivoNode& _root;
     TreeSearch _search;
 };

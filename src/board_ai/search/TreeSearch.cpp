@@ -74,9 +74,11 @@ void TreeSearch::deepen(SSearchResult& result, kivoNode& node, kivoNode* parent,
         if (SearchSession::isBroken() && node.getFinishSteps() == 0) {
             ThinkState::_nSearchDepth = std::max(depth - 1, 0);
             if (result.line.empty()) result.line = bestLineOrAny(node);
+            _end = SearchEnd::Clock;
             return;
         }
         result = {node.getFinishSteps(), bestLineOrAny(node)};
+        _end = result.finishSteps > 0 ? SearchEnd::Proven : SearchEnd::LevelRule;
         if (result.finishSteps > 0 || isDeepEnough(node, depth)) return;
         _fnProgress();
     }

@@ -5,6 +5,10 @@
 
 #include "board_ai/search/kivoNodeHashMgr.h"
 
+/// What ended a request's search: the clock, a proven result, the level's own rules (its depth, or a position
+/// where more depth is not worth the wait), or the node table's budget.
+enum class SearchEnd { Clock, Proven, LevelRule, Budget };
+
 struct SSearchResult {
     int finishSteps = 0;  ///< As `kivoNode::getFinishSteps`.
     PointList line;
@@ -26,6 +30,8 @@ public:
     void searchChild(kivoNode& root, KIVO::POS move, int maxDepth, double seconds);
 
     std::int64_t getVisitedCount() const { return _nVisited; }
+    /// Of the last deepening; the budget whenever it has ended any search of this one.
+    SearchEnd getEnd() const { return _bBudgetBound ? SearchEnd::Budget : _end; }
 
 private:
     /// The best of a node's moves so far.
@@ -60,4 +66,6 @@ private:
     std::function<void()> _fnProgress;
     PointList _path;
     std::int64_t _nVisited = 0;
+    SearchEnd _end = SearchEnd::LevelRule;
+    bool _bBudgetBound = false;
 };

@@ -93,7 +93,10 @@ PointList TreeSearch::takeMoves(PointList& untried, int depth) {
 
 // False when the search is broken off.
 bool TreeSearch::tryMove(kivoNode& node, POS move, int depth, int alpha, int beta, Choice& best) {
-    if (_table.isFull()) _session.timer().timeOut();
+    if (_table.isFull()) {
+        _bBudgetBound = true;
+        _session.timer().timeOut();
+    }
     if (SearchSession::isBroken()) return false;
     kivoNode* child = _table.getNode(&node, move);
     if (!child) return true;

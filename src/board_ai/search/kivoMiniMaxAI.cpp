@@ -113,6 +113,7 @@ void kivoMiniMaxAI::think(const Request& request) {
     const SSearchResult result = finder.find(request.prepass);
     if (result.line.empty()) return;
     _nVisited = finder.getVisitedCount();
+    _end = finder.getEnd();
     sendMove(request, result);
 
     const bool isFreeBoard = PlayState::current()._nGameType == TGAME_FREE_BOARD;

@@ -49,6 +49,7 @@ public:
 
     /// The nodes that the last finished search visited.
     std::int64_t getVisitedCount() const { return _nVisited; }
+    SearchEnd getSearchEnd() const { return _end; }
 
 protected:
     void RunThread() override;
@@ -75,6 +76,7 @@ private:
     std::atomic<bool> _bSearching = false;
     std::atomic<unsigned> _nCurrentRequest = 0;
     std::atomic<std::int64_t> _nVisited = 0;
+    std::atomic<SearchEnd> _end = SearchEnd::LevelRule;
 
     // The search thread's.
     SearchTimer _timer;

@@ -28,7 +28,7 @@ constexpr Command kCommands[] = {
     {"check-quizzes", "ARCHIVE [--every N] [--seed S] [--jobs N]",
      "proves each quiz again and plays it under all eight flips", checkQuizzes},
     {"signature", "", "the node count of a fixed search, which a refactoring must not change", signature},
-    {"speed", "[moves|nodes|breaks|clear|game]",
+    {"speed", "[moves|nodes|breaks|clear|stops|game]",
      "the benchmarks; a whole game takes minutes and runs only if named", speed},
     {"wins", "[--positions N] [--seed S] [--seconds T]", "how often level 6 keeps a win by fours", wins},
 };

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -94,6 +95,32 @@ void measureNodes(std::ostream& out) {
     }
 }
 
+// At the real limits, the clock and the level's own rules end a search; the node budget is only a guard.
+void measureStops(std::ostream& out) {
+    constexpr const char* kEnds[] = {"the clock", "a proven result", "the level's rules", "the budget"};
+    const BookFolder books;
+    Player player(books.path());
+    const std::vector<kivoBoard> boards = middleGames();
+    for (int level : {kTopLevel - 1, kTopLevel}) {
+        player.setLevel(level);
+        std::array<int, std::size(kEnds)> counts{};
+        std::int64_t mostNodes = 0;
+        double longest = 0;
+        for (const kivoBoard& board : boards) {
+            player.forget();
+            const Reply reply = player.ask(board);
+            ++counts[static_cast<int>(reply.end)];
+            mostNodes = std::max(mostNodes, reply.newNodes);
+            longest = std::max(longest, reply.seconds);
+        }
+        out << "level " << level << ", " << boards.size() << " searches ended by";
+        for (std::size_t end = 0; end < std::size(kEnds); ++end) {
+            out << (end == 0 ? " " : ", ") << kEnds[end] << ' ' << counts[end];
+        }
+        out << "; at most " << mostNodes << " nodes and " << longest << " s" << std::endl;
+    }
+}
+
 /// Starts a search, and answers the seconds that it takes to break it off a moment later.
 double timeABreak(Player& player, const kivoBoard& board) {
     constexpr int kLongestWaitMs = 200;
@@ -165,7 +192,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"moves", measureMoves, true},    {"nodes", measureNodes, true}, {"breaks", measureBreaks, true},
-    {"clear", measureClearing, true}, {"game", measureGame, false},
+    {"clear", measureClearing, true}, {"stops", measureStops, true}, {"game", measureGame, false},
 };
 
 }  // namespace

@@ -62,6 +62,7 @@ Reply Player::ask(const kivoBoard& board) {
 
     const NodeTableLock lock;
     reply.visitedNodes = _ai.getVisitedCount();
+    reply.end = _ai.getSearchEnd();
     reply.newNodes = table.getCreatedCount() - nodesBefore;
     return reply;
 }

@@ -18,6 +18,7 @@ struct Reply {
     std::int64_t visitedNodes = 0;
     std::int64_t newNodes = 0;
     double seconds = 0;
+    SearchEnd end = SearchEnd::LevelRule;
 };
 
 /// The game's own computer player, without the game: it answers before the call returns, and at once.
