@@ -4,17 +4,44 @@
 
 using namespace KIVO;
 
-BookFrame::BookFrame(const PositionKey& position) : _position(position), _box(position.getBox()) {
+BookFrame::BookFrame(const PositionKey& position) : _pPosition(std::make_unique<PositionKey>(position)) {
+    measure(position);
+}
+
+BookFrame::BookFrame(const PointList& moves) : _pMoves(&moves) {
+    measure(getPosition());
+}
+
+BookFrame& BookFrame::operator=(const BookFrame& other) {
+    if (this == &other) return *this;
+    _pPosition = other._pPosition ? std::make_unique<PositionKey>(*other._pPosition) : nullptr;
+    _pMoves = other._pMoves;
+    _box = other._box;
+    _nSelfFlips = other._nSelfFlips;
+    return *this;
+}
+
+void BookFrame::measure(const PositionKey& position) {
+    const StoneBox box = position.getBox();
+    _box = {static_cast<std::uint8_t>(box.min.x), static_cast<std::uint8_t>(box.min.y),
+            static_cast<std::uint8_t>(box.max.x), static_cast<std::uint8_t>(box.max.y)};
+    _nSelfFlips = 1;
     for (int flip = 1; flip < flipMgr::FLIP_COUNT; ++flip) {
-        if (_position.isSymmetric(flip, _box)) _nSelfFlips |= 1u << flip;
+        if (position.isSymmetric(flip, box)) _nSelfFlips |= 1u << flip;
     }
 }
 
+PositionKey BookFrame::getPosition() const {
+    if (_pPosition) return *_pPosition;
+    return _pMoves ? PositionKey::of(*_pMoves) : PositionKey();
+}
+
 PointSet BookFrame::getSamePosSet(POS pos) const {
+    const StoneBox box = getBox();
     PointSet points;
     for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
         if (isSelfFlip(flip)) {
-            points.insert(flipMgr::getFlipFixedPosInRelative(flip, pos, _box.min, _box.size(), false));
+            points.insert(flipMgr::getFlipFixedPosInRelative(flip, pos, box.min, box.size(), false));
         }
     }
     return points;
@@ -27,22 +54,28 @@ std::optional<std::uint8_t> BookFrame::getRPosVal(POS pos, int flip) const {
 }
 
 PointSet BookFrame::getSetPosFromRPosVal(std::uint8_t rpos, int flip) const {
-    const POS keySize = flipMgr::getFlipSize(flip, _box.size());
+    return getSetPosFromRPosVal(rpos, flip, getPosition());
+}
+
+PointSet BookFrame::getSetPosFromRPosVal(std::uint8_t rpos, int flip, const PositionKey& position) const {
+    const StoneBox box = getBox();
+    const POS keySize = flipMgr::getFlipSize(flip, box.size());
     POS inKey;
     inKey.setOneByteRPos(rpos, keySize.x, keySize.y);
-    const POS pos = flipMgr::getFlipRelativePos(flip, inKey, keySize, false) + _box.min;
+    const POS pos = flipMgr::getFlipRelativePos(flip, inKey, keySize, false) + box.min;
     // Only a damaged row names a stone. The images of a vacant point are vacant too.
-    const bool isTaken = _position.stones[0].contains(pos) || _position.stones[1].contains(pos);
+    const bool isTaken = position.stones[0].contains(pos) || position.stones[1].contains(pos);
     return isTaken ? PointSet() : getSamePosSet(pos);
 }
 
 POS BookFrame::getMinRelaivePosFromFixedPos(POS pos, int flip) const {
-    const POS keySize = flipMgr::getFlipSize(flip, _box.size());
-    return getSamePosMinR(flipMgr::getRelativePosFromFixedPos(flip, pos, _box.min, keySize, true), flip);
+    const StoneBox box = getBox();
+    const POS keySize = flipMgr::getFlipSize(flip, box.size());
+    return getSamePosMinR(flipMgr::getRelativePosFromFixedPos(flip, pos, box.min, keySize, true), flip);
 }
 
 POS BookFrame::getSamePosMinR(POS inKey, int flip) const {
-    const POS keySize = flipMgr::getFlipSize(flip, _box.size());
+    const POS keySize = flipMgr::getFlipSize(flip, getBox().size());
     POS smallest = inKey;
     for (int symmetry = 1; symmetry < flipMgr::FLIP_COUNT; ++symmetry) {
         if (!isSelfFlip(symmetry)) continue;

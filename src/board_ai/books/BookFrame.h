@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "board_ai/board/PointList.h"
 #include "board_ai/keys/PositionKey.h"
 
 /// A position's box and its symmetries: what turns a board point into the byte that a book stores, and back.
@@ -10,10 +12,17 @@
 class BookFrame {
 public:
     BookFrame() = default;
+    /// Keeps a copy of the position.
     explicit BookFrame(const PositionKey& position);
+    /// Reads the position from moves that outlive the frame, so that a search node need not hold it twice.
+    explicit BookFrame(const PointList& moves);
+    BookFrame(const BookFrame& other) { *this = other; }
+    BookFrame& operator=(const BookFrame& other);
+    BookFrame(BookFrame&&) noexcept = default;
+    BookFrame& operator=(BookFrame&&) noexcept = default;
 
-    const PositionKey& getPosition() const { return _position; }
-    boardHashData getKey(int flip) const { return _position.getBoxKey(flip, _box); }
+    PositionKey getPosition() const;
+    boardHashData getKey(int flip) const { return getPosition().getBoxKey(flip, getBox()); }
 
     /// Whether any flip but the identity leaves the stones' box as it is.
     bool isSymmetric() const { return _nSelfFlips > 1; }
@@ -27,12 +36,18 @@ public:
     PointSet getSetPosFromRPosVal(std::uint8_t rpos, int flip) const;
 
 private:
+    void measure(const PositionKey& position);
+    StoneBox getBox() const { return {{_box[0], _box[1]}, {_box[2], _box[3]}}; }
     bool isSelfFlip(int flip) const { return _nSelfFlips >> flip & 1; }
     KIVO::POS getMinRelaivePosFromFixedPos(KIVO::POS pos, int flip) const;
     /// The smallest image of a point that is given in the frame of the key.
     KIVO::POS getSamePosMinR(KIVO::POS inKey, int flip) const;
+    PointSet getSetPosFromRPosVal(std::uint8_t rpos, int flip, const PositionKey& position) const;
 
-    PositionKey _position;
-    StoneBox _box;
-    unsigned _nSelfFlips = 1;
+    std::unique_ptr<const PositionKey> _pPosition;
+    const PointList* _pMoves = nullptr;
+    /// The corners of the box, as `StoneBox` has them.
+    std::array<std::uint8_t, 4> _box{KIVO::CENTER_POS.x, KIVO::CENTER_POS.y, KIVO::CENTER_POS.x,
+                                     KIVO::CENTER_POS.y};
+    std::uint8_t _nSelfFlips = 1;
 };

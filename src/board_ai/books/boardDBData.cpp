@@ -18,6 +18,22 @@ auto findResult(auto& results, POS pos) {
 
 }  // namespace
 
+boardDBData& boardDBData::operator=(const boardDBData& other) {
+    if (this == &other) return *this;
+    _frame = other._frame;
+    _pContents = other._pContents ? std::make_unique<Contents>(*other._pContents) : nullptr;
+    _nWinLoseFlip = other._nWinLoseFlip;
+    _nBestFlip = other._nBestFlip;
+    _bInitialized = other._bInitialized;
+    _bLookedUp = other._bLookedUp;
+    return *this;
+}
+
+boardDBData::Contents& boardDBData::contents() {
+    if (!_pContents) _pContents = std::make_unique<Contents>();
+    return *_pContents;
+}
+
 void boardDBData::init(const kivoBoard& board, bool lookup) {
     init(board.getKey(), lookup);
 }
@@ -28,23 +44,30 @@ void boardDBData::init(const PositionKey& position, bool lookup) {
     if (lookup && levelIsExpert()) lookUp();
 }
 
+void boardDBData::init(const PointList& moves, bool lookup) {
+    if (std::exchange(_bInitialized, true)) return;
+    _frame = BookFrame(moves);
+    if (lookup && levelIsExpert()) lookUp();
+}
+
 void boardDBData::clear() {
-    _wins.clear();
-    _losses.clear();
-    _bestMoves.clear();
+    if (!_pContents) return;
+    _pContents->wins.clear();
+    _pContents->losses.clear();
+    _pContents->bestMoves.clear();
 }
 
 bool boardDBData::isWinPos(POS pos) const {
-    return findResult(_wins, pos) != _wins.end();
+    return findResult(getWinList(), pos) != getWinList().end();
 }
 
 bool boardDBData::isLosePos(POS pos) const {
-    return findResult(_losses, pos) != _losses.end();
+    return findResult(getLoseList(), pos) != getLoseList().end();
 }
 
 kivoFinishedPos boardDBData::getMinWinPosInfo(PointList* candidates) const {
     kivoFinishedPos shortest;
-    for (const kivoFinishedPos& win : _wins) {
+    for (const kivoFinishedPos& win : getWinList()) {
         const bool isShorter = shortest.pos.isInvalid() || win.steps < shortest.steps;
         if (isShorter || (win.steps == shortest.steps && engine::Random::below(2) == 1)) shortest = win;
         if (candidates) candidates->erase(win.pos);
@@ -53,42 +76,47 @@ kivoFinishedPos boardDBData::getMinWinPosInfo(PointList* candidates) const {
 }
 
 kivoFinishedPos boardDBData::getMaxLosePosInfo() const {
-    return _losses.empty() ? kivoFinishedPos()
-                           : *std::ranges::max_element(_losses, {}, &kivoFinishedPos::steps);
+    const Results& losses = getLoseList();
+    return losses.empty() ? kivoFinishedPos()
+                          : *std::ranges::max_element(losses, {}, &kivoFinishedPos::steps);
 }
 
 void boardDBData::insertWinPosInfo(const kivoFinishedPos& win) {
-    _nMaxSteps = std::max(_nMaxSteps, win.steps);
-    const auto known = findResult(_wins, win.pos);
-    if (known == _wins.end()) return _wins.push_back(win);
+    Contents& lists = contents();
+    lists.maxSteps = std::max(lists.maxSteps, win.steps);
+    const auto known = findResult(lists.wins, win.pos);
+    if (known == lists.wins.end()) return lists.wins.push_back(win);
     known->steps = std::min(known->steps, win.steps);
 }
 
 void boardDBData::insertLosePosInfo(const kivoFinishedPos& loss) {
-    _nMaxSteps = std::max(_nMaxSteps, loss.steps);
-    const auto known = findResult(_losses, loss.pos);
-    if (known == _losses.end()) return _losses.push_back(loss);
+    Contents& lists = contents();
+    lists.maxSteps = std::max(lists.maxSteps, loss.steps);
+    const auto known = findResult(lists.losses, loss.pos);
+    if (known == lists.losses.end()) return lists.losses.push_back(loss);
     known->steps = std::max(known->steps, loss.steps);
 }
 
 void boardDBData::shortenLosePosInfo(const kivoFinishedPos& loss) {
-    const auto known = findResult(_losses, loss.pos);
-    if (known != _losses.end()) known->steps = std::min(known->steps, loss.steps);
+    if (!_pContents) return;
+    const auto known = findResult(_pContents->losses, loss.pos);
+    if (known != _pContents->losses.end()) known->steps = std::min(known->steps, loss.steps);
 }
 
 void boardDBData::removeWinPosInfo(POS pos) {
-    removeFrom(_wins, pos);
+    if (_pContents) removeFrom(_pContents->wins, pos);
 }
 
 void boardDBData::removeLosePosInfo(POS pos, bool save) {
-    removeFrom(_losses, pos);
+    if (_pContents) removeFrom(_pContents->losses, pos);
     if (save) saveWLDB(nullptr, {}, true);
 }
 
 void boardDBData::keepOnly(const PointList& points) {
+    if (!_pContents) return;
     const auto isOther = [&](const kivoFinishedPos& result) { return !points.contains(result.pos); };
-    std::erase_if(_wins, isOther);
-    std::erase_if(_losses, isOther);
+    std::erase_if(_pContents->wins, isOther);
+    std::erase_if(_pContents->losses, isOther);
 }
 
 void boardDBData::removeWLPos(POS pos) {
@@ -97,7 +125,7 @@ void boardDBData::removeWLPos(POS pos) {
 }
 
 void boardDBData::insertBestPos(POS pos) {
-    if (!isWinPos(pos)) _bestMoves.insert(pos);
+    if (!isWinPos(pos)) contents().bestMoves.insert(pos);
 }
 
 void boardDBData::insertBestDB(POS pos) {
@@ -106,7 +134,9 @@ void boardDBData::insertBestDB(POS pos) {
 }
 
 void boardDBData::removeBestPos(POS pos) {
-    for (POS same : getSamePosSet(pos)) _bestMoves.erase(same);
+    if (_pContents) {
+        for (POS same : getSamePosSet(pos)) _pContents->bestMoves.erase(same);
+    }
     saveBestMoves();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,21 +28,32 @@ struct kivoFinishedPos {
 };
 
 /// What the two books know of one position, in board points, and the way to write it back.
+///
+/// Most positions of a search are in neither book and prove nothing, so a record keeps its lists and rows
+/// out of line, and only once it has something in them.
 class boardDBData {
 public:
     using Results = std::vector<kivoFinishedPos>;
 
+    boardDBData() = default;
+    boardDBData(const boardDBData& other) { *this = other; }
+    boardDBData& operator=(const boardDBData& other);
+    boardDBData(boardDBData&&) noexcept = default;
+    boardDBData& operator=(boardDBData&&) noexcept = default;
+
     /// Binds the record to a position; later calls do nothing. With `lookup`, levels 5 and 6 read the books.
     void init(const kivoBoard& board, bool lookup);
     void init(const PositionKey& position, bool lookup);
+    /// The same for the position of moves that outlive the record and keep to that position.
+    void init(const PointList& moves, bool lookup);
     bool wasLookedUp() const { return _bLookedUp; }
 
     /// Empties the lists and the best moves.
     void clear();
 
-    const Results& getWinList() const { return _wins; }
-    const Results& getLoseList() const { return _losses; }
-    const PointSet& getBestPosSet() const { return _bestMoves; }
+    const Results& getWinList() const { return _pContents ? _pContents->wins : NO_RESULTS; }
+    const Results& getLoseList() const { return _pContents ? _pContents->losses : NO_RESULTS; }
+    const PointSet& getBestPosSet() const { return _pContents ? _pContents->bestMoves : NO_POINTS; }
     bool isWinPos(KIVO::POS pos) const;
     bool isLosePos(KIVO::POS pos) const;
 
@@ -81,26 +93,32 @@ public:
     void setBestPosFromBin(std::span<const std::uint8_t> blob);
 
 private:
-    /// Where a book has the position, and what its row holds as far as this record knows.
-    struct Row {
-        std::vector<std::uint8_t> blob;
-        int flip = 0;
+    /// The lists, and the rows as far as this record knows them.
+    struct Contents {
+        Results wins;
+        Results losses;
+        PointSet bestMoves;
+        std::vector<std::uint8_t> winLoseBlob;
+        std::vector<std::uint8_t> bestBlob;
+        int maxSteps = 0;
     };
+    static inline const Results NO_RESULTS;
+    static inline const PointSet NO_POINTS;
 
+    Contents& contents();
     void lookUp();
     void removeFrom(Results& results, KIVO::POS pos) const;
     void appendGroup(std::vector<std::uint8_t>& blob, const Results& results, std::uint8_t flag) const;
     bool isWorthARow(const PointList& candidates) const;
     void eraseWinLoseRow();
     void saveBestMoves();
+    bool hasWinLoseRow() const { return _pContents && !_pContents->winLoseBlob.empty(); }
 
     BookFrame _frame;
-    Results _wins;
-    Results _losses;
-    PointSet _bestMoves;
-    Row _winLoseRow;
-    Row _bestRow;
-    int _nMaxSteps = 0;
+    std::unique_ptr<Contents> _pContents;
+    /// Per book, the flip under which it has the position.
+    std::uint8_t _nWinLoseFlip = 0;
+    std::uint8_t _nBestFlip = 0;
     bool _bInitialized = false;
     bool _bLookedUp = false;
 };

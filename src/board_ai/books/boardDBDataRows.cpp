@@ -48,30 +48,39 @@ void boardDBData::lookUp() {
     kivoBestDB& bestBook = *kivoBestDB::getInstance();
     _bLookedUp = true;
 
+    BookBlob winLoseBlob;
+    BookBlob bestBlob;
     std::optional<int> registeredFlip;
+    const PositionKey position = _frame.getPosition();
     for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
-        const boardHashData key = _frame.getKey(flip);
-        if (_winLoseRow.blob.empty()) {
-            _winLoseRow = {winLoseBook.getData(key), flip};
+        const boardHashData key = position.getBoxKey(flip);
+        if (winLoseBlob.empty()) {
+            winLoseBlob = winLoseBook.getData(key);
+            _nWinLoseFlip = static_cast<std::uint8_t>(flip);
             if (winLoseBook.hasKey(key)) registeredFlip = flip;
         }
-        if (_bestRow.blob.empty()) _bestRow = {bestBook.getData(key), flip};
+        if (bestBlob.empty()) {
+            bestBlob = bestBook.getData(key);
+            _nBestFlip = static_cast<std::uint8_t>(flip);
+        }
     }
 
-    if (_winLoseRow.blob.empty()) {
-        _winLoseRow.flip = registeredFlip.value_or(0);
-        if (!registeredFlip) winLoseBook.insertKeySet(_frame.getKey(0));
+    if (winLoseBlob.empty()) {
+        _nWinLoseFlip = static_cast<std::uint8_t>(registeredFlip.value_or(0));
+        if (!registeredFlip) winLoseBook.insertKeySet(position.getBoxKey(0));
     }
-    if (_bestRow.blob.empty()) _bestRow.flip = 0;
-    setWinLoseFromBin(_winLoseRow.blob);
-    setBestPosFromBin(_bestRow.blob);
+    if (bestBlob.empty()) _nBestFlip = 0;
+    if (!winLoseBlob.empty()) contents().winLoseBlob = winLoseBlob;
+    if (!bestBlob.empty()) contents().bestBlob = bestBlob;
+    setWinLoseFromBin(winLoseBlob);
+    setBestPosFromBin(bestBlob);
 }
 
 bool boardDBData::setWinLoseFromBin(std::span<const std::uint8_t> blob) {
     const auto results = parseWinLose(blob);
     if (!results) return false;
     for (const StoredResult& result : *results) {
-        for (POS pos : _frame.getSetPosFromRPosVal(result.rpos, _winLoseRow.flip)) {
+        for (POS pos : _frame.getSetPosFromRPosVal(result.rpos, _nWinLoseFlip)) {
             if (result.isWin && !isLosePos(pos)) insertWinPosInfo({result.steps, pos});
             if (!result.isWin && !isWinPos(pos)) insertLosePosInfo({result.steps, pos});
         }
@@ -80,20 +89,21 @@ bool boardDBData::setWinLoseFromBin(std::span<const std::uint8_t> blob) {
 }
 
 void boardDBData::setBestPosFromBin(std::span<const std::uint8_t> blob) {
-    for (std::uint8_t rpos : blob) _bestMoves |= _frame.getSetPosFromRPosVal(rpos, _bestRow.flip);
+    for (std::uint8_t rpos : blob) contents().bestMoves |= _frame.getSetPosFromRPosVal(rpos, _nBestFlip);
 }
 
 void boardDBData::saveWLDB(const LineTotals* totals, const PointList& candidates, bool force) {
     const bool hasFour = totals && std::ranges::any_of(*totals, &evaluate::hasMore4);
-    if (hasFour || _wins.empty()) return eraseWinLoseRow();
+    if (hasFour || getWinList().empty()) return eraseWinLoseRow();
     if (!force && !isWorthARow(candidates)) return;
 
     BookBlob blob;
-    appendGroup(blob, _wins, WIN_GROUP);
+    appendGroup(blob, _pContents->wins, WIN_GROUP);
     if (blob[0] == WIN_GROUP) return eraseWinLoseRow();
-    appendGroup(blob, _losses, LOSE_GROUP);
-    if (blob != _winLoseRow.blob && kivoNewDB::getInstance()->insert(_frame.getKey(_winLoseRow.flip), blob)) {
-        _winLoseRow.blob = std::move(blob);
+    appendGroup(blob, _pContents->losses, LOSE_GROUP);
+    if (blob != _pContents->winLoseBlob &&
+        kivoNewDB::getInstance()->insert(_frame.getKey(_nWinLoseFlip), blob)) {
+        _pContents->winLoseBlob = std::move(blob);
     }
 }
 
@@ -105,7 +115,7 @@ void boardDBData::appendGroup(BookBlob& blob, const Results& results, std::uint8
 
     std::array<bool, 256> isListed{};
     for (const kivoFinishedPos& result : results) {
-        const std::optional<std::uint8_t> rpos = _frame.getRPosVal(result.pos, _winLoseRow.flip);
+        const std::optional<std::uint8_t> rpos = _frame.getRPosVal(result.pos, _nWinLoseFlip);
         if (!rpos || isListed[*rpos] || result.steps > MAX_STORED_STEPS) continue;
         if (blob.size() + ROOM_FOR_PAIR > PositionBook::MAX_BLOB_SIZE) break;
         isListed[*rpos] = true;
@@ -120,27 +130,29 @@ bool boardDBData::isWorthARow(const PointList& candidates) const {
         return !candidates.contains(win.pos) ||
                (win.steps <= SHORT_WIN_STEPS && candidates.size() >= MANY_CANDIDATES);
     };
-    return _nMaxSteps > SHORT_WIN_STEPS || _wins.size() + _losses.size() > 1 ||
-           std::ranges::any_of(_wins, isNewEvidence);
+    const Contents& lists = *_pContents;
+    return lists.maxSteps > SHORT_WIN_STEPS || lists.wins.size() + lists.losses.size() > 1 ||
+           std::ranges::any_of(lists.wins, isNewEvidence);
 }
 
 void boardDBData::eraseWinLoseRow() {
     // Nearly every node of a search ends here, and has looked and found no row to delete.
-    if (_bLookedUp && _winLoseRow.blob.empty()) return;
-    kivoNewDB::getInstance()->remove(_frame.getKey(_winLoseRow.flip));
-    _winLoseRow.blob.clear();
+    if (_bLookedUp && !hasWinLoseRow()) return;
+    kivoNewDB::getInstance()->remove(_frame.getKey(_nWinLoseFlip));
+    if (_pContents) _pContents->winLoseBlob.clear();
 }
 
 void boardDBData::saveBestMoves() {
     BookBlob blob;
-    for (POS pos : _bestMoves) {
-        const std::optional<std::uint8_t> rpos = _frame.getRPosVal(pos, _bestRow.flip);
+    for (POS pos : getBestPosSet()) {
+        const std::optional<std::uint8_t> rpos = _frame.getRPosVal(pos, _nBestFlip);
         const bool isNew = rpos && std::ranges::find(blob, *rpos) == blob.end();
         if (isNew && !isWinPos(pos) && blob.size() < PositionBook::MAX_BLOB_SIZE) blob.push_back(*rpos);
     }
-    if (blob == _bestRow.blob) return;
+    const BookBlob& written = _pContents ? _pContents->bestBlob : BookBlob();
+    if (blob == written) return;
 
     kivoBestDB& book = *kivoBestDB::getInstance();
-    const boardHashData key = _frame.getKey(_bestRow.flip);
-    if (blob.empty() ? book.remove(key) : book.insert(key, blob)) _bestRow.blob = std::move(blob);
+    const boardHashData key = _frame.getKey(_nBestFlip);
+    if (blob.empty() ? book.remove(key) : book.insert(key, blob)) contents().bestBlob = std::move(blob);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "board_ai/board/PointList.h"
 #include "board_ai/board/PointSet.h"
 #include "board_ai/keys/boardHashData.h"
 
@@ -27,6 +28,13 @@ struct StoneBox {
 struct PositionKey {
     std::array<PointSet, 2> stones;
     int moveCount = 0;
+
+    /// The position that the moves, passes included, lead to from the empty board.
+    static PositionKey of(const PointList& moves) {
+        PositionKey key;
+        for (KIVO::POS move : moves) key.stones[key.moveCount++ % 2].insert(move);
+        return key;
+    }
 
     /// The position after the side to move has played a vacant point or passed.
     PositionKey after(KIVO::POS move) const {

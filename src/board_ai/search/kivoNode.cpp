@@ -53,7 +53,7 @@ void kivoNode::follow(const kivoBoard& board) {
 }
 
 void kivoNode::calcPrepareData() {
-    _key = _pBoard->getKey();
+    _nKeyHash = PositionKey::Hash()(_pBoard->getKey());
     _moves = _pBoard->getMoveList();
     _totals = _pBoard->getHuristicValues().totals;
 }

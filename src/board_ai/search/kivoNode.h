@@ -35,8 +35,11 @@ public:
     /// Saves the book record at levels 5 and 6, outside the quiz tab.
     ~kivoNode() override;
 
-    const PositionKey& getKey() const { return _key; }
-    int getDolCnt() const { return _key.moveCount; }
+    /// Made from the moves, which are what the node keeps of its position.
+    PositionKey getKey() const { return PositionKey::of(_moves); }
+    /// `PositionKey::Hash` of the key.
+    std::size_t getKeyHash() const { return _nKeyHash; }
+    int getDolCnt() const { return _moves.size(); }
     const PointList& getMoves() const { return _moves; }
     /// Played again from the moves if the node has let it go.
     const kivoBoard& getBoard();
@@ -80,7 +83,7 @@ public:
 
     // The book record
 
-    void readDatabase() { _book.init(_key, true); }
+    void readDatabase() { _book.init(_moves, true); }
     const boardDBData& getBook() const { return _book; }
     /// The record, read from the books if that has not happened yet.
     boardDBData& getBook() {
@@ -110,7 +113,7 @@ private:
 
     kivoNodeHashMgr* _pTable = nullptr;  ///< Set while the table holds the node.
     std::unique_ptr<kivoBoard> _pBoard;
-    PositionKey _key;
+    std::size_t _nKeyHash = 0;
     PointList _moves;
     LineTotals _totals;
     bool _bDismissed = false;  ///< The table has let go of all its nodes at once, and seen to their records.

@@ -76,7 +76,7 @@ kivoNode* kivoNodeHashMgr::getNode(kivoNode* parent, POS pos) {
 
 kivoNode* kivoNodeHashMgr::findNode(const PositionKey& key) const {
     const auto found = _nodes.find(key);
-    return found == _nodes.end() ? nullptr : found->second;
+    return found == _nodes.end() ? nullptr : *found;
 }
 
 void kivoNodeHashMgr::clear() {
@@ -111,7 +111,7 @@ kivoNodeHashMgr::Nodes kivoNodeHashMgr::takeAllNodes() {
 // Needs no lock: nothing else knows these nodes any more, and the books have their own.
 void kivoNodeHashMgr::deleteNodes(Nodes nodes, bool save) {
     const BookBatch batch;
-    for (const auto& [key, node] : nodes) {
+    for (kivoNode* node : nodes) {
         if (save) node->saveBook();
         node->_bDismissed = true;
         delete node;
@@ -133,7 +133,7 @@ void kivoNodeHashMgr::makeRoom(const kivoNode* keep) {
 }
 
 kivoNode* kivoNodeHashMgr::addNode(std::unique_ptr<kivoNode> node) {
-    _nodes.emplace(node->getKey(), node.get());
+    _nodes.insert(node.get());
     node->_pTable = this;
     ++_nCreated;
     return node.release();
@@ -155,14 +155,14 @@ bool kivoNodeHashMgr::freeBranches(mmBaseNode& parent, const mmBaseNode* except)
 // table takes too long not to pause, and no iterator would survive a visitor who adds a node.
 bool kivoNodeHashMgr::freeLeaves(const kivoNode* keep, bool provenToo) {
     const auto isSpare = [&](const auto& entry) {
-        const kivoNode* node = entry.second;
+        const kivoNode* node = entry;
         return node != keep && node->getChildren().empty() && (provenToo || !node->isfinished());
     };
     const int sizeBefore = size();
     for (std::size_t bucket = 0; bucket < _nodes.bucket_count() && isCrowded(); ++bucket) {
         if (SearchSession::isAbandoned()) return false;
         const auto spare = std::find_if(_nodes.begin(bucket), _nodes.end(bucket), isSpare);
-        if (spare != _nodes.end(bucket)) spare->second->discard();
+        if (spare != _nodes.end(bucket)) (*spare)->discard();
     }
     return size() < sizeBefore;
 }

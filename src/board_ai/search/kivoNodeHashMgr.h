@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <future>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "_common/Singleton.h"
 #include "board_ai/search/SearchSession.h"
@@ -54,13 +54,29 @@ public:
 
 private:
     friend class kivoNode;
-    using Nodes = std::unordered_map<PositionKey, kivoNode*, PositionKey::Hash>;
+    /// The nodes hold their keys, so the table is a set of nodes that is searched by key. The hashes are
+    /// those of the keys, and kept beside the nodes, so the order of a walk is that of a map by key.
+    struct NodeHash {
+        using is_transparent = void;
+        // Not noexcept: that keeps the hash of each entry with it, which saves a key for each comparison.
+        std::size_t operator()(const kivoNode* node) const { return node->getKeyHash(); }
+        std::size_t operator()(const PositionKey& key) const { return PositionKey::Hash()(key); }
+    };
+    struct NodeEqual {
+        using is_transparent = void;
+        bool operator()(const kivoNode* a, const kivoNode* b) const { return a == b; }
+        bool operator()(const PositionKey& key, const kivoNode* node) const {
+            return key.moveCount == node->getDolCnt() && key == node->getKey();
+        }
+        bool operator()(const kivoNode* node, const PositionKey& key) const { return (*this)(key, node); }
+    };
+    using Nodes = std::unordered_set<kivoNode*, NodeHash, NodeEqual>;
 
     Nodes takeAllNodes();
     static void deleteNodes(Nodes nodes, bool save);
 
     kivoNode* addNode(std::unique_ptr<kivoNode> node);
-    void removeNodeFromHash(const kivoNode* node) { _nodes.erase(node->getKey()); }
+    void removeNodeFromHash(kivoNode* node) { _nodes.erase(node); }
     static bool freeBranches(mmBaseNode& parent, const mmBaseNode* except);
     bool isCrowded() const { return size() > _nBudget / 2; }
     bool freeLeaves(const kivoNode* keep, bool provenToo);
