@@ -88,6 +88,8 @@ bool kivoNode::generateCandidates() {
     generator.sortCandidate();
     _candidates.sorted = _candidates.raw;
     _candidates.stage = CandidateStage::Finished;
+    _candidates.attackSet.reset();
+    _candidates.followUps.reset();
     return true;
 }
 

@@ -144,7 +144,7 @@ kivoNode* kivoNodeHashMgr::addNode(std::unique_ptr<kivoNode> node) {
 bool kivoNodeHashMgr::freeBranches(mmBaseNode& parent, const mmBaseNode* except) {
     for (mmBaseNode* child : mmBaseNode::Links(parent.getChildren())) {
         if (child == except) continue;
-        if (child->getParents().size() == 1 && !freeBranches(*child, nullptr)) return false;
+        if (child->getParentCount() == 1 && !freeBranches(*child, nullptr)) return false;
         if (SearchSession::isAbandoned()) return false;
         child->removeFromParent(&parent);
     }

@@ -5,8 +5,17 @@
 bool mmBaseNode::addChild(mmBaseNode* child) {
     if (std::ranges::find(_children, child) != _children.end()) return false;
     _children.push_back(child);
-    child->_parents.push_back(this);
+    child->addParent(this);
     return true;
+}
+
+void mmBaseNode::addParent(mmBaseNode* parent) {
+    if (!_pParent && !_pOtherParents) {
+        _pParent = parent;
+        return;
+    }
+    if (!_pOtherParents) _pOtherParents = std::make_unique<Links>();
+    _pOtherParents->push_back(parent);
 }
 
 int mmBaseNode::removeAllChild(const mmBaseNode* except) {
@@ -17,18 +26,34 @@ int mmBaseNode::removeAllChild(const mmBaseNode* except) {
     return removed;
 }
 
-int mmBaseNode::removeFromParent(mmBaseNode* parent) {
+int mmBaseNode::removeParents(const mmBaseNode* parent) {
     const auto unlinks = [&](mmBaseNode* linked) {
         return (!parent || linked == parent) && std::erase(linked->_children, this) > 0;
     };
-    const int removed = static_cast<int>(std::erase_if(_parents, unlinks));
-    if (_parents.empty()) removeAllChild();
+    int removed = 0;
+    if (_pParent && unlinks(_pParent)) {
+        _pParent = nullptr;
+        ++removed;
+    }
+    if (_pOtherParents) {
+        removed += static_cast<int>(std::erase_if(*_pOtherParents, unlinks));
+        if (_pOtherParents->empty()) _pOtherParents.reset();
+    }
+    return removed;
+}
+
+int mmBaseNode::removeFromParent(mmBaseNode* parent) {
+    const int removed = removeParents(parent);
+    if (getParentCount() == 0) removeAllChild();
     release(removed);
     return removed;
 }
 
 void mmBaseNode::discard() {
-    for (mmBaseNode* parent : _parents) std::erase(parent->_children, this);
+    if (_pParent) std::erase(_pParent->_children, this);
+    if (_pOtherParents) {
+        for (mmBaseNode* parent : *_pOtherParents) std::erase(parent->_children, this);
+    }
     removeAllChild();
     delete this;
 }

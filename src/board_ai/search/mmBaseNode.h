@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 /// A reference-counted node of a graph, linked to its parents and children both ways. It has one reference
@@ -17,7 +18,9 @@ public:
     /// Deletes the node with its last reference.
     void release() { release(1); }
 
-    const Links& getParents() const { return _parents; }
+    int getParentCount() const {
+        return (_pParent ? 1 : 0) + (_pOtherParents ? int(_pOtherParents->size()) : 0);
+    }
     const Links& getChildren() const { return _children; }
 
     /// Links a child without taking a reference; false when it is one already.
@@ -35,8 +38,13 @@ public:
 
 private:
     void release(int count);
+    void addParent(mmBaseNode* parent);
+    /// Unlinks the parents that match, from their side too, and answers their number.
+    int removeParents(const mmBaseNode* parent);
 
-    Links _parents;
+    // Nearly every node has one parent, which needs no list.
+    mmBaseNode* _pParent = nullptr;
+    std::unique_ptr<Links> _pOtherParents;
     Links _children;
     int _nReferences = 1;
 };
