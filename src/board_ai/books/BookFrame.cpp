@@ -8,7 +8,7 @@ BookFrame::BookFrame(const PositionKey& position) : _pPosition(std::make_unique<
     measure(position);
 }
 
-BookFrame::BookFrame(const PointList& moves) : _pMoves(&moves) {
+BookFrame::BookFrame(const MoveChain& moves) : _pMoves(&moves) {
     measure(getPosition());
 }
 

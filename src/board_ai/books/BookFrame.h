@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "board_ai/board/PointList.h"
 #include "board_ai/keys/PositionKey.h"
 
 /// A position's box and its symmetries: what turns a board point into the byte that a book stores, and back.
@@ -15,7 +14,7 @@ public:
     /// Keeps a copy of the position.
     explicit BookFrame(const PositionKey& position);
     /// Reads the position from moves that outlive the frame, so that a search node need not hold it twice.
-    explicit BookFrame(const PointList& moves);
+    explicit BookFrame(const MoveChain& moves);
     BookFrame(const BookFrame& other) { *this = other; }
     BookFrame& operator=(const BookFrame& other);
     BookFrame(BookFrame&&) noexcept = default;
@@ -45,7 +44,7 @@ private:
     PointSet getSetPosFromRPosVal(std::uint8_t rpos, int flip, const PositionKey& position) const;
 
     std::unique_ptr<const PositionKey> _pPosition;
-    const PointList* _pMoves = nullptr;
+    const MoveChain* _pMoves = nullptr;
     /// The corners of the box, as `StoneBox` has them.
     std::array<std::uint8_t, 4> _box{KIVO::CENTER_POS.x, KIVO::CENTER_POS.y, KIVO::CENTER_POS.x,
                                      KIVO::CENTER_POS.y};

@@ -39,13 +39,15 @@ void boardDBData::init(const kivoBoard& board, bool lookup) {
 }
 
 void boardDBData::init(const PositionKey& position, bool lookup) {
-    if (std::exchange(_bInitialized, true)) return;
+    if (_bInitialized) return;
+    _bInitialized = true;
     _frame = BookFrame(position);
     if (lookup && levelIsExpert()) lookUp();
 }
 
-void boardDBData::init(const PointList& moves, bool lookup) {
-    if (std::exchange(_bInitialized, true)) return;
+void boardDBData::init(const MoveChain& moves, bool lookup) {
+    if (_bInitialized) return;
+    _bInitialized = true;
     _frame = BookFrame(moves);
     if (lookup && levelIsExpert()) lookUp();
 }

@@ -45,7 +45,7 @@ public:
     void init(const kivoBoard& board, bool lookup);
     void init(const PositionKey& position, bool lookup);
     /// The same for the position of moves that outlive the record and keep to that position.
-    void init(const PointList& moves, bool lookup);
+    void init(const MoveChain& moves, bool lookup);
     bool wasLookedUp() const { return _bLookedUp; }
 
     /// Empties the lists and the best moves.
@@ -114,11 +114,12 @@ private:
     void saveBestMoves();
     bool hasWinLoseRow() const { return _pContents && !_pContents->winLoseBlob.empty(); }
 
-    BookFrame _frame;
-    std::unique_ptr<Contents> _pContents;
+    // The small members fill the end of the frame: a search has a record for each position that it meets.
+    [[no_unique_address]] BookFrame _frame;
     /// Per book, the flip under which it has the position.
     std::uint8_t _nWinLoseFlip = 0;
     std::uint8_t _nBestFlip = 0;
-    bool _bInitialized = false;
-    bool _bLookedUp = false;
+    bool _bInitialized : 1 = false;
+    bool _bLookedUp : 1 = false;
+    std::unique_ptr<Contents> _pContents;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "board_ai/board/PointList.h"
@@ -7,7 +8,7 @@
 
 /// How far the generator has come. A stage is recorded as it begins, so one that was broken off for taking
 /// too long is not tried again.
-enum class CandidateStage : int {
+enum class CandidateStage : std::int16_t {
     Fresh = 10,
     WinByFours = 40,
     Defence = 50,

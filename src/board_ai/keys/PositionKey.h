@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "board_ai/board/PointList.h"
+#include "board_ai/board/MoveChain.h"
 #include "board_ai/board/PointSet.h"
 #include "board_ai/keys/boardHashData.h"
 
@@ -30,9 +30,9 @@ struct PositionKey {
     int moveCount = 0;
 
     /// The position that the moves, passes included, lead to from the empty board.
-    static PositionKey of(const PointList& moves) {
+    static PositionKey of(const MoveChain& moves) {
         PositionKey key;
-        for (KIVO::POS move : moves) key.stones[key.moveCount++ % 2].insert(move);
+        moves.forEach([&key](KIVO::POS move) { key.stones[key.moveCount++ % 2].insert(move); });
         return key;
     }
 

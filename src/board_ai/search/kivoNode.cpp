@@ -25,14 +25,18 @@ kivoNode::kivoNode(const kivoBoard& board) {
 
 kivoNode::kivoNode(kivoNode& parent, POS pos) : _pBoard(std::make_unique<kivoBoard>(parent.getBoard())) {
     _pBoard->putDol(pos);
-    calcPrepareData();
+    // A board lent for a search came by the path, which need not be the parent's own order of moves.
+    calcPrepareData(parent.isInOwnOrder(*_pBoard) ? MoveChain(parent._moves, pos)
+                                                  : MoveChain(_pBoard->getMoveList()));
     SearchSession::reportExamined(pos);
 }
 
 kivoNode::~kivoNode() {
     if (_bDismissed) return;
     if (keepsBooks()) saveBook();
-    if (_pTable) _pTable->removeNodeFromHash(this);
+    if (kivoNodeHashMgr* table = kivoNodeHashMgr::peekInstance(); table && _bInTable) {
+        table->removeNodeFromHash(this);
+    }
 }
 
 bool kivoNode::keepsBooks() {
@@ -49,19 +53,26 @@ void kivoNode::follow(const kivoBoard& board) {
     if (&board == _pBoard.get()) return;
     _pBoard = std::make_unique<kivoBoard>(board);
     _pBoard->setListener({});
-    calcPrepareData();
+    calcPrepareData(MoveChain(_pBoard->getMoveList()));
 }
 
-void kivoNode::calcPrepareData() {
+void kivoNode::calcPrepareData(MoveChain moves) {
     _nKeyHash = PositionKey::Hash()(_pBoard->getKey());
-    _moves = _pBoard->getMoveList();
+    _moves = std::move(moves);
     _totals = _pBoard->getHuristicValues().totals;
+}
+
+bool kivoNode::isInOwnOrder(const kivoBoard& board) const {
+    int index = 0;
+    bool same = board.getDolCnt() >= getDolCnt();
+    _moves.forEach([&](POS move) { same = same && board.getMove(index++) == move; });
+    return same;
 }
 
 const kivoBoard& kivoNode::getBoard() {
     if (!_pBoard) {
         _pBoard = std::make_unique<kivoBoard>();
-        for (POS move : _moves) _pBoard->putDol(move);
+        _moves.forEach([this](POS move) { _pBoard->putDol(move); });
     }
     return *_pBoard;
 }

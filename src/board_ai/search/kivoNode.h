@@ -40,7 +40,7 @@ public:
     /// `PositionKey::Hash` of the key.
     std::size_t getKeyHash() const { return _nKeyHash; }
     int getDolCnt() const { return _moves.size(); }
-    const PointList& getMoves() const { return _moves; }
+    PointList getMoves() const { return _moves.getMoves(); }
     /// Played again from the moves if the node has let it go.
     const kivoBoard& getBoard();
     /// Frees the board.
@@ -102,7 +102,9 @@ private:
     static bool keepsBooks();
     void saveBook();
 
-    void calcPrepareData();
+    void calcPrepareData(MoveChain moves);
+    /// Whether a board's moves begin with this node's own, in their order.
+    bool isInOwnOrder(const kivoBoard& board) const;
     void follow(const kivoBoard& board);
 
     bool generateCandidates();
@@ -111,13 +113,14 @@ private:
     void keepBookWins();
     void dropBookLosses();
 
-    kivoNodeHashMgr* _pTable = nullptr;  ///< Set while the table holds the node.
+    // In this order, for the fewest gaps: there is one of these for each position that the search meets.
+    int _nFinishSteps = 0;
+    LineTotals _totals;
+    bool _bInTable = false;
+    bool _bDismissed = false;  ///< The table has let go of all its nodes at once, and seen to their records.
     std::unique_ptr<kivoBoard> _pBoard;
     std::size_t _nKeyHash = 0;
-    PointList _moves;
-    LineTotals _totals;
-    bool _bDismissed = false;  ///< The table has let go of all its nodes at once, and seen to their records.
-    int _nFinishSteps = 0;
+    MoveChain _moves;
     SCandidates _candidates;
     boardDBData _book;
 };

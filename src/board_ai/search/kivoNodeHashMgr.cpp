@@ -134,7 +134,7 @@ void kivoNodeHashMgr::makeRoom(const kivoNode* keep) {
 
 kivoNode* kivoNodeHashMgr::addNode(std::unique_ptr<kivoNode> node) {
     _nodes.insert(node.get());
-    node->_pTable = this;
+    node->_bInTable = true;
     ++_nCreated;
     return node.release();
 }

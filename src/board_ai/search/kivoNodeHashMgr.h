@@ -15,7 +15,7 @@
 class kivoNodeHashMgr : public Singleton<kivoNodeHashMgr> {
 public:
     /// A search stops deepening at this many nodes, which take about a kilobyte each.
-    static constexpr int DEFAULT_NODE_BUDGET = 150'000;
+    static constexpr int DEFAULT_NODE_BUDGET = 1'000'000;
 
     kivoNodeHashMgr();
     ~kivoNodeHashMgr() override;
