@@ -34,6 +34,12 @@ boardDBData::Contents& boardDBData::contents() {
     return *_pContents;
 }
 
+boardDBData::Rows& boardDBData::rows() {
+    Contents& lists = contents();
+    if (!lists.pRows) lists.pRows = std::make_unique<Rows>();
+    return *lists.pRows;
+}
+
 void boardDBData::init(const kivoBoard& board, bool lookup) {
     init(board.getKey(), lookup);
 }
@@ -56,7 +62,7 @@ void boardDBData::clear() {
     if (!_pContents) return;
     _pContents->wins.clear();
     _pContents->losses.clear();
-    _pContents->bestMoves.clear();
+    if (_pContents->pRows) _pContents->pRows->bestMoves.clear();
 }
 
 bool boardDBData::isWinPos(POS pos) const {
@@ -127,7 +133,7 @@ void boardDBData::removeWLPos(POS pos) {
 }
 
 void boardDBData::insertBestPos(POS pos) {
-    if (!isWinPos(pos)) contents().bestMoves.insert(pos);
+    if (!isWinPos(pos)) rows().bestMoves.insert(pos);
 }
 
 void boardDBData::insertBestDB(POS pos) {
@@ -136,8 +142,8 @@ void boardDBData::insertBestDB(POS pos) {
 }
 
 void boardDBData::removeBestPos(POS pos) {
-    if (_pContents) {
-        for (POS same : getSamePosSet(pos)) _pContents->bestMoves.erase(same);
+    if (findRows()) {
+        for (POS same : getSamePosSet(pos)) rows().bestMoves.erase(same);
     }
     saveBestMoves();
 }

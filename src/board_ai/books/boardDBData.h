@@ -53,7 +53,7 @@ public:
 
     const Results& getWinList() const { return _pContents ? _pContents->wins : NO_RESULTS; }
     const Results& getLoseList() const { return _pContents ? _pContents->losses : NO_RESULTS; }
-    const PointSet& getBestPosSet() const { return _pContents ? _pContents->bestMoves : NO_POINTS; }
+    const PointSet& getBestPosSet() const { return findRows() ? findRows()->bestMoves : NO_POINTS; }
     bool isWinPos(KIVO::POS pos) const;
     bool isLosePos(KIVO::POS pos) const;
 
@@ -93,26 +93,39 @@ public:
     void setBestPosFromBin(std::span<const std::uint8_t> blob);
 
 private:
-    /// The lists, and the rows as far as this record knows them.
-    struct Contents {
-        Results wins;
-        Results losses;
+    /// The best moves, and the rows as far as this record knows them: few positions have any.
+    struct Rows {
         PointSet bestMoves;
         std::vector<std::uint8_t> winLoseBlob;
         std::vector<std::uint8_t> bestBlob;
+    };
+    /// The results, which the search adds to many records.
+    struct Contents {
+        Contents() = default;
+        Contents(const Contents& other)
+            : wins(other.wins),
+              losses(other.losses),
+              maxSteps(other.maxSteps),
+              pRows(other.pRows ? std::make_unique<Rows>(*other.pRows) : nullptr) {}
+
+        Results wins;
+        Results losses;
         int maxSteps = 0;
+        std::unique_ptr<Rows> pRows;
     };
     static inline const Results NO_RESULTS;
     static inline const PointSet NO_POINTS;
 
     Contents& contents();
+    Rows& rows();
+    const Rows* findRows() const { return _pContents ? _pContents->pRows.get() : nullptr; }
     void lookUp();
     void removeFrom(Results& results, KIVO::POS pos) const;
     void appendGroup(std::vector<std::uint8_t>& blob, const Results& results, std::uint8_t flag) const;
     bool isWorthARow(const PointList& candidates) const;
     void eraseWinLoseRow();
     void saveBestMoves();
-    bool hasWinLoseRow() const { return _pContents && !_pContents->winLoseBlob.empty(); }
+    bool hasWinLoseRow() const { return findRows() && !findRows()->winLoseBlob.empty(); }
 
     // The small members fill the end of the frame: a search has a record for each position that it meets.
     [[no_unique_address]] BookFrame _frame;

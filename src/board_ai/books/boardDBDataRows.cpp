@@ -70,8 +70,8 @@ void boardDBData::lookUp() {
         if (!registeredFlip) winLoseBook.insertKeySet(position.getBoxKey(0));
     }
     if (bestBlob.empty()) _nBestFlip = 0;
-    if (!winLoseBlob.empty()) contents().winLoseBlob = winLoseBlob;
-    if (!bestBlob.empty()) contents().bestBlob = bestBlob;
+    if (!winLoseBlob.empty()) rows().winLoseBlob = winLoseBlob;
+    if (!bestBlob.empty()) rows().bestBlob = bestBlob;
     setWinLoseFromBin(winLoseBlob);
     setBestPosFromBin(bestBlob);
 }
@@ -89,7 +89,7 @@ bool boardDBData::setWinLoseFromBin(std::span<const std::uint8_t> blob) {
 }
 
 void boardDBData::setBestPosFromBin(std::span<const std::uint8_t> blob) {
-    for (std::uint8_t rpos : blob) contents().bestMoves |= _frame.getSetPosFromRPosVal(rpos, _nBestFlip);
+    for (std::uint8_t rpos : blob) rows().bestMoves |= _frame.getSetPosFromRPosVal(rpos, _nBestFlip);
 }
 
 void boardDBData::saveWLDB(const LineTotals* totals, const PointList& candidates, bool force) {
@@ -101,9 +101,9 @@ void boardDBData::saveWLDB(const LineTotals* totals, const PointList& candidates
     appendGroup(blob, _pContents->wins, WIN_GROUP);
     if (blob[0] == WIN_GROUP) return eraseWinLoseRow();
     appendGroup(blob, _pContents->losses, LOSE_GROUP);
-    if (blob != _pContents->winLoseBlob &&
-        kivoNewDB::getInstance()->insert(_frame.getKey(_nWinLoseFlip), blob)) {
-        _pContents->winLoseBlob = std::move(blob);
+    const bool isWritten = findRows() && blob == findRows()->winLoseBlob;
+    if (!isWritten && kivoNewDB::getInstance()->insert(_frame.getKey(_nWinLoseFlip), blob)) {
+        rows().winLoseBlob = std::move(blob);
     }
 }
 
@@ -139,7 +139,7 @@ void boardDBData::eraseWinLoseRow() {
     // Nearly every node of a search ends here, and has looked and found no row to delete.
     if (_bLookedUp && !hasWinLoseRow()) return;
     kivoNewDB::getInstance()->remove(_frame.getKey(_nWinLoseFlip));
-    if (_pContents) _pContents->winLoseBlob.clear();
+    if (findRows()) rows().winLoseBlob.clear();
 }
 
 void boardDBData::saveBestMoves() {
@@ -149,10 +149,9 @@ void boardDBData::saveBestMoves() {
         const bool isNew = rpos && std::ranges::find(blob, *rpos) == blob.end();
         if (isNew && !isWinPos(pos) && blob.size() < PositionBook::MAX_BLOB_SIZE) blob.push_back(*rpos);
     }
-    const BookBlob& written = _pContents ? _pContents->bestBlob : BookBlob();
-    if (blob == written) return;
+    if (blob == (findRows() ? findRows()->bestBlob : BookBlob())) return;
 
     kivoBestDB& book = *kivoBestDB::getInstance();
     const boardHashData key = _frame.getKey(_nBestFlip);
-    if (blob.empty() ? book.remove(key) : book.insert(key, blob)) contents().bestBlob = std::move(blob);
+    if (blob.empty() ? book.remove(key) : book.insert(key, blob)) rows().bestBlob = std::move(blob);
 }

@@ -3,24 +3,38 @@
 #include <algorithm>
 
 bool mmBaseNode::addChild(mmBaseNode* child) {
-    if (std::ranges::find(_children, child) != _children.end()) return false;
-    _children.push_back(child);
+    if (std::ranges::find(getChildren(), child) != getChildren().end()) return false;
+    links().children.push_back(child);
     child->addParent(this);
     return true;
 }
 
+mmBaseNode::MoreLinks& mmBaseNode::links() {
+    if (!_pLinks) _pLinks = std::make_unique<MoreLinks>();
+    return *_pLinks;
+}
+
 void mmBaseNode::addParent(mmBaseNode* parent) {
-    if (!_pParent && !_pOtherParents) {
+    if (getParentCount() == 0) {
         _pParent = parent;
         return;
     }
-    if (!_pOtherParents) _pOtherParents = std::make_unique<Links>();
-    _pOtherParents->push_back(parent);
+    links().otherParents.push_back(parent);
+}
+
+bool mmBaseNode::forgetChild(const mmBaseNode* child) {
+    if (!_pLinks || std::erase(_pLinks->children, child) == 0) return false;
+    shedLinks();
+    return true;
+}
+
+void mmBaseNode::shedLinks() {
+    if (_pLinks && _pLinks->children.empty() && _pLinks->otherParents.empty()) _pLinks.reset();
 }
 
 int mmBaseNode::removeAllChild(const mmBaseNode* except) {
     int removed = 0;
-    for (mmBaseNode* child : Links(_children)) {
+    for (mmBaseNode* child : Links(getChildren())) {
         if (child != except) removed += child->removeFromParent(this);
     }
     return removed;
@@ -28,16 +42,16 @@ int mmBaseNode::removeAllChild(const mmBaseNode* except) {
 
 int mmBaseNode::removeParents(const mmBaseNode* parent) {
     const auto unlinks = [&](mmBaseNode* linked) {
-        return (!parent || linked == parent) && std::erase(linked->_children, this) > 0;
+        return (!parent || linked == parent) && linked->forgetChild(this);
     };
     int removed = 0;
     if (_pParent && unlinks(_pParent)) {
         _pParent = nullptr;
         ++removed;
     }
-    if (_pOtherParents) {
-        removed += static_cast<int>(std::erase_if(*_pOtherParents, unlinks));
-        if (_pOtherParents->empty()) _pOtherParents.reset();
+    if (_pLinks) {
+        removed += static_cast<int>(std::erase_if(_pLinks->otherParents, unlinks));
+        shedLinks();
     }
     return removed;
 }
@@ -50,9 +64,9 @@ int mmBaseNode::removeFromParent(mmBaseNode* parent) {
 }
 
 void mmBaseNode::discard() {
-    if (_pParent) std::erase(_pParent->_children, this);
-    if (_pOtherParents) {
-        for (mmBaseNode* parent : *_pOtherParents) std::erase(parent->_children, this);
+    if (_pParent) _pParent->forgetChild(this);
+    if (_pLinks) {
+        for (mmBaseNode* parent : _pLinks->otherParents) parent->forgetChild(this);
     }
     removeAllChild();
     delete this;

@@ -19,9 +19,9 @@ public:
     void release() { release(1); }
 
     int getParentCount() const {
-        return (_pParent ? 1 : 0) + (_pOtherParents ? int(_pOtherParents->size()) : 0);
+        return (_pParent ? 1 : 0) + (_pLinks ? static_cast<int>(_pLinks->otherParents.size()) : 0);
     }
-    const Links& getChildren() const { return _children; }
+    const Links& getChildren() const { return _pLinks ? _pLinks->children : NO_LINKS; }
 
     /// Links a child without taking a reference; false when it is one already.
     bool addChild(mmBaseNode* child);
@@ -42,9 +42,20 @@ private:
     /// Unlinks the parents that match, from their side too, and answers their number.
     int removeParents(const mmBaseNode* parent);
 
-    // Nearly every node has one parent, which needs no list.
+    /// The links of a node that has children, or more than one parent.
+    struct MoreLinks {
+        Links otherParents;
+        Links children;
+    };
+    static inline const Links NO_LINKS;
+
+    MoreLinks& links();
+    /// Unlinks a child from this side, and lets the lists go when they are empty; false when it was none.
+    bool forgetChild(const mmBaseNode* child);
+    void shedLinks();
+
+    // Nearly every node is a leaf with one parent, which needs no lists.
     mmBaseNode* _pParent = nullptr;
-    std::unique_ptr<Links> _pOtherParents;
-    Links _children;
+    std::unique_ptr<MoreLinks> _pLinks;
     int _nReferences = 1;
 };
