@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -80,7 +81,10 @@ public:
 
     /// Writes the results to the win/lose book if they are worth a row, or if forced. The row goes when there
     /// is no win, or when the line totals show a four, for which no search needs a book.
-    void saveWLDB(const LineTotals* totals, const PointList& candidates, bool force);
+    void saveWLDB(const LineTotals* totals, const PointList& candidates, bool force) {
+        saveWLDB(totals && std::ranges::any_of(*totals, &evaluate::hasMore4), candidates, force);
+    }
+    void saveWLDB(bool showsFour, const PointList& candidates, bool force);
 
     /// Adds a best move, unless it is a known win.
     void insertBestPos(KIVO::POS pos);

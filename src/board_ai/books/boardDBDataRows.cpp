@@ -92,9 +92,8 @@ void boardDBData::setBestPosFromBin(std::span<const std::uint8_t> blob) {
     for (std::uint8_t rpos : blob) rows().bestMoves |= _frame.getSetPosFromRPosVal(rpos, _nBestFlip);
 }
 
-void boardDBData::saveWLDB(const LineTotals* totals, const PointList& candidates, bool force) {
-    const bool hasFour = totals && std::ranges::any_of(*totals, &evaluate::hasMore4);
-    if (hasFour || getWinList().empty()) return eraseWinLoseRow();
+void boardDBData::saveWLDB(bool showsFour, const PointList& candidates, bool force) {
+    if (showsFour || getWinList().empty()) return eraseWinLoseRow();
     if (!force && !isWorthARow(candidates)) return;
 
     BookBlob blob;

@@ -46,7 +46,7 @@ bool kivoNode::keepsBooks() {
 // A node left over from a lower level has not read its row, and must not overwrite it.
 void kivoNode::saveBook() {
     if (_book.wasLookedUp() && !_candidates.sorted.empty())
-        _book.saveWLDB(&_totals, _candidates.sorted, false);
+        _book.saveWLDB(_bShowsFour, _candidates.sorted, false);
 }
 
 void kivoNode::follow(const kivoBoard& board) {
@@ -57,9 +57,11 @@ void kivoNode::follow(const kivoBoard& board) {
 }
 
 void kivoNode::calcPrepareData(MoveChain moves) {
-    _nKeyHash = PositionKey::Hash()(_pBoard->getKey());
     _moves = std::move(moves);
-    _totals = _pBoard->getHuristicValues().totals;
+    const LineTotals& totals = _pBoard->getHuristicValues().totals;
+    const int side = getDolCnt() % 2;
+    _nLineValue = totals[side].getValue() - totals[1 - side].getValue();
+    _bShowsFour = std::ranges::any_of(totals, &evaluate::hasMore4);
 }
 
 bool kivoNode::isInOwnOrder(const kivoBoard& board) const {
@@ -156,8 +158,7 @@ bool kivoNode::isCandiAllLose() const {
 int kivoNode::getEvaluate() const {
     if (_nFinishSteps > 0) return isWinSteps(_nFinishSteps) ? WIN_SCORE : -WIN_SCORE;
     if (getDolCnt() <= 1) return 0;
-    const int side = getDolCnt() % 2;
-    return _totals[side].getValue() - _totals[1 - side].getValue();
+    return _nLineValue;
 }
 
 void kivoNode::setBestLine(POS move, const PointList& rest) {

@@ -37,8 +37,6 @@ public:
 
     /// Made from the moves, which are what the node keeps of its position.
     PositionKey getKey() const { return PositionKey::of(_moves); }
-    /// `PositionKey::Hash` of the key.
-    std::size_t getKeyHash() const { return _nKeyHash; }
     int getDolCnt() const { return _moves.size(); }
     PointList getMoves() const { return _moves.getMoves(); }
     /// Played again from the moves if the node has let it go.
@@ -115,11 +113,12 @@ private:
 
     // In this order, for the fewest gaps: there is one of these for each position that the search meets.
     int _nFinishSteps = 0;
-    LineTotals _totals;
+    /// The side to move's line value less the other's, and whether the lines hold a four of either.
+    int _nLineValue = 0;
+    bool _bShowsFour = false;
     bool _bInTable = false;
     bool _bDismissed = false;  ///< The table has let go of all its nodes at once, and seen to their records.
     std::unique_ptr<kivoBoard> _pBoard;
-    std::size_t _nKeyHash = 0;
     MoveChain _moves;
     SCandidates _candidates;
     boardDBData _book;

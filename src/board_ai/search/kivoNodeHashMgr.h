@@ -59,7 +59,7 @@ private:
     struct NodeHash {
         using is_transparent = void;
         // Not noexcept: that keeps the hash of each entry with it, which saves a key for each comparison.
-        std::size_t operator()(const kivoNode* node) const { return node->getKeyHash(); }
+        std::size_t operator()(const kivoNode* node) const { return PositionKey::Hash()(node->getKey()); }
         std::size_t operator()(const PositionKey& key) const { return PositionKey::Hash()(key); }
     };
     struct NodeEqual {
