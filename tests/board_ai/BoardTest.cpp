@@ -255,3 +255,49 @@ TEST_F(Board, PointsAndRecordsAsText) {
 }
 
 }  // namespace
+
+// A list moves its codes between its own bytes and the heap as it grows and shrinks; a string of the same
+// codes is the model, over random edits that cross that line both ways.
+TEST(PointLists, KeepTheirPointsInOrderAcrossEveryEdit) {
+    engine::Random::seed(7);
+    const auto codesOf = [](const PointList& list) {
+        std::string codes;
+        for (POS pos : list) codes += PointList::encode(pos);
+        return codes;
+    };
+    PointList list;
+    std::string model;
+    for (int step = 0; step < 4000; ++step) {
+        const POS pos =
+            engine::Random::below(8) == 0 ? NO_POS : POS::fromCode(engine::Random::below(CODE_COUNT));
+        const int edit = engine::Random::below(model.empty() ? 4 : 7);
+        if (edit < 3) {
+            list.push_back(pos);
+            model += PointList::encode(pos);
+        } else if (edit == 3) {
+            list.append(list);
+            model += model;
+            if (model.size() > 40) {
+                model.resize(10);
+                list = PointList::fromCodes(model);
+            }
+        } else if (edit == 4) {
+            const POS first = list[0];
+            list.erase(first);
+            std::erase(model, PointList::encode(first));
+        } else if (edit == 5) {
+            const int index = engine::Random::below(model.size());
+            EXPECT_EQ(list.take(index), PointList::decode(model[index]));
+            model.erase(index, 1);
+        } else {
+            list.pop_back();
+            model.pop_back();
+        }
+        ASSERT_EQ(codesOf(list), model) << "step " << step;
+        ASSERT_EQ(list.size(), static_cast<int>(model.size()));
+        ASSERT_EQ(list.indexOf(pos), static_cast<int>(model.find(PointList::encode(pos))));
+        PointList moved = std::move(list);
+        list = moved;
+        ASSERT_EQ(list, moved);
+    }
+}
