@@ -4,7 +4,8 @@
 
 using namespace KIVO;
 
-BookFrame::BookFrame(const PositionKey& position) : _pPosition(std::make_unique<PositionKey>(position)) {
+BookFrame::BookFrame(const PositionKey& position)
+    : _pPosition(new PositionKey(position)), _bOwnsPosition(true) {
     measure(position);
 }
 
@@ -14,11 +15,36 @@ BookFrame::BookFrame(const MoveChain& moves) : _pMoves(&moves) {
 
 BookFrame& BookFrame::operator=(const BookFrame& other) {
     if (this == &other) return *this;
-    _pPosition = other._pPosition ? std::make_unique<PositionKey>(*other._pPosition) : nullptr;
-    _pMoves = other._pMoves;
+    forgetPosition();
+    if (other._bOwnsPosition) {
+        _pPosition = new PositionKey(*other._pPosition);
+    } else {
+        _pMoves = other._pMoves;
+    }
+    _bOwnsPosition = other._bOwnsPosition;
     _box = other._box;
     _nSelfFlips = other._nSelfFlips;
     return *this;
+}
+
+BookFrame& BookFrame::operator=(BookFrame&& other) noexcept {
+    if (this == &other) return *this;
+    forgetPosition();
+    if (other._bOwnsPosition) {
+        _pPosition = std::exchange(other._pPosition, nullptr);
+    } else {
+        _pMoves = other._pMoves;
+    }
+    _bOwnsPosition = std::exchange(other._bOwnsPosition, false);
+    _box = other._box;
+    _nSelfFlips = other._nSelfFlips;
+    return *this;
+}
+
+void BookFrame::forgetPosition() {
+    if (_bOwnsPosition) delete _pPosition;
+    _pPosition = nullptr;
+    _bOwnsPosition = false;
 }
 
 void BookFrame::measure(const PositionKey& position) {
@@ -32,7 +58,7 @@ void BookFrame::measure(const PositionKey& position) {
 }
 
 PositionKey BookFrame::getPosition() const {
-    if (_pPosition) return *_pPosition;
+    if (_bOwnsPosition) return *_pPosition;
     return _pMoves ? PositionKey::of(*_pMoves) : PositionKey();
 }
 

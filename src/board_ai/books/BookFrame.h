@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <utility>
 
 #include "board_ai/keys/PositionKey.h"
 
@@ -17,8 +17,9 @@ public:
     explicit BookFrame(const MoveChain& moves);
     BookFrame(const BookFrame& other) { *this = other; }
     BookFrame& operator=(const BookFrame& other);
-    BookFrame(BookFrame&&) noexcept = default;
-    BookFrame& operator=(BookFrame&&) noexcept = default;
+    BookFrame(BookFrame&& other) noexcept { *this = std::move(other); }
+    BookFrame& operator=(BookFrame&& other) noexcept;
+    ~BookFrame() { forgetPosition(); }
 
     PositionKey getPosition() const;
     boardHashData getKey(int flip) const { return getPosition().getBoxKey(flip, getBox()); }
@@ -43,10 +44,17 @@ private:
     KIVO::POS getSamePosMinR(KIVO::POS inKey, int flip) const;
     PointSet getSetPosFromRPosVal(std::uint8_t rpos, int flip, const PositionKey& position) const;
 
-    std::unique_ptr<const PositionKey> _pPosition;
-    const MoveChain* _pMoves = nullptr;
+    void forgetPosition();
+
+    // A search has a frame for each position that it meets, so the frame holds one pointer: to a copy of its
+    // own, or to the moves of a position that outlives it.
+    union {
+        const PositionKey* _pPosition = nullptr;
+        const MoveChain* _pMoves;
+    };
     /// The corners of the box, as `StoneBox` has them.
     std::array<std::uint8_t, 4> _box{KIVO::CENTER_POS.x, KIVO::CENTER_POS.y, KIVO::CENTER_POS.x,
                                      KIVO::CENTER_POS.y};
     std::uint8_t _nSelfFlips = 1;
+    bool _bOwnsPosition = false;
 };

@@ -65,7 +65,7 @@ void CandidateGenerator::takeWin(int steps, const PointList& line) {
 void CandidateGenerator::blockFive() {
     const ScoreMap::Band fives = _position.opScores().band(SCORE_FIVE);
     POS move = offerFirstOf(fives);
-    if (!move.isInvalid()) _candidates.attackSet.insert(move);
+    if (!move.isInvalid()) _candidates.attackSet().insert(move);
     const bool triedOnlyOne = fives.size() == 1 || move == fives.front().pos();
     if (triedOnlyOne && !_candidates.raw.empty()) return;
 

@@ -73,7 +73,7 @@ bool CandidateGenerator::offerBookMoves() {
 
 bool CandidateGenerator::winByFours() {
     FourSearch search;
-    search.collectFollowUps(_candidates.followUps, _mySurvey.getSpecailPosList());
+    search.collectFollowUps(_candidates.followUps(), _mySurvey.getSpecailPosList());
     const int steps = search.hasMy4FinishedCandidate(_position);
     if (isAccepted(steps)) takeWin(steps, search.getLine());
     return isAccepted(steps);
@@ -162,7 +162,7 @@ int CandidateGenerator::offerThreats() {
     const ScoreMap& scores = _position.myScores();
     int count = avoidsOpenThrees() ? 0 : addAttackPos(SCORE_OPEN_THREE, scores, SCORE_FOUR);
     count += offerAttacks(_mySurvey.getSpecailPosList(), true);
-    count += offerAttacks(_candidates.followUps, true);
+    count += offerAttacks(_candidates.followUps(), true);
     addAttackPos(SCORE_FOUR, scores);
     if (!_position.isBlackToMove()) addBlackXNear();
     return count;

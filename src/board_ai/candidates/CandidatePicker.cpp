@@ -94,7 +94,7 @@ void CandidatePicker::getCandidateNormal(int n) {
 void CandidatePicker::sortCandidate() {
     sortByScore(_candidates.raw, [this](POS pos) { return getPosScoreMy(pos); });
     _candidates.attackList.clear();
-    for (POS pos : _candidates.attackSet) _candidates.attackList.push_back(pos);
+    for (POS pos : _candidates.attackSet()) _candidates.attackList.push_back(pos);
     sortByScore(_candidates.attackList, [this](POS pos) { return getPosSumScore(pos); });
 }
 
@@ -108,7 +108,7 @@ int CandidatePicker::offerAttacks(const PointSet& points, bool nearOnly) {
     int accepted = 0;
     for (POS pos : points) {
         if (!addCandidatePos(pos, nearOnly)) continue;
-        _candidates.attackSet.insert(pos);
+        _candidates.attackSet().insert(pos);
         ++accepted;
     }
     return accepted;

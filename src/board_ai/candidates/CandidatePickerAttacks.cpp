@@ -33,7 +33,7 @@ int CandidatePicker::addAttackPos(int min, const ScoreMap& scores, int max) {
         const POS pos = point.pos();
         if (!isWorthAttacking(pos, min) || !addCandidatePos(pos, min != ALL_FOURS)) continue;
         addedAny = true;
-        if (floor == SCORE_FOUR || floor == SCORE_OPEN_THREE) _candidates.attackSet.insert(pos);
+        if (floor == SCORE_FOUR || floor == SCORE_OPEN_THREE) _candidates.attackSet().insert(pos);
         if (floor == SCORE_OPEN_FOUR_AND_THREAT) {
             addAttackCandiIf(pos, 2);
             if (isAttack4Pos(pos)) continue;
@@ -76,9 +76,9 @@ bool CandidatePicker::addAttackCandiIf(POS pos, int n) {
     const evaluate& opTotal = _position.board().getHuristicValues().totals[sideOf(_position.op())];
     if (opTotal.hasMore4() || opTotal.open(3) >= n) return false;
     // Any point joins while the opponent is quiet enough; the answer says whether it attacks.
-    _candidates.attackSet.insert(pos);
+    _candidates.attackSet().insert(pos);
     return _position.myPattern(pos).has(OPEN_THREE_OR_MORE) || _mySurvey.getSpecailPosList().contains(pos) ||
-           _candidates.followUps.contains(pos);
+           _candidates.followUps().contains(pos);
 }
 
 int CandidatePicker::addBlackXNear() {

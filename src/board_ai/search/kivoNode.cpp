@@ -101,8 +101,7 @@ bool kivoNode::generateCandidates() {
     generator.sortCandidate();
     _candidates.sorted = _candidates.raw;
     _candidates.stage = CandidateStage::Finished;
-    _candidates.attackSet.reset();
-    _candidates.followUps.reset();
+    _candidates.dropWork();
     return true;
 }
 
