@@ -31,6 +31,10 @@ kivoNode::kivoNode(kivoNode& parent, POS pos) : _pBoard(std::make_unique<kivoBoa
     SearchSession::reportExamined(pos);
 }
 
+void mmBaseNode::destroy(mmBaseNode* node) {
+    delete static_cast<kivoNode*>(node);
+}
+
 kivoNode::~kivoNode() {
     if (_bDismissed) return;
     if (keepsBooks()) saveBook();

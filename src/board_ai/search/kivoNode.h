@@ -5,6 +5,7 @@
 #include "board_ai/board/kivoBoard.h"
 #include "board_ai/books/boardDBData.h"
 #include "board_ai/candidates/SCandidates.h"
+#include "board_ai/search/NodePool.h"
 #include "board_ai/search/mmBaseNode.h"
 
 class kivoNodeHashMgr;
@@ -13,7 +14,7 @@ class kivoNodeHashMgr;
 ///
 /// A board is ten times the size of all that, so a node that the search made has one only while it is being
 /// worked on, and otherwise keeps just the moves.
-class kivoNode : public mmBaseNode {
+class kivoNode final : public mmBaseNode {
 public:
     static constexpr int WIN_SCORE = 0x70000000;
 
@@ -29,11 +30,13 @@ public:
         kivoNode* _pBorrower;
     };
 
+    KIVO_POOLED(kivoNode)
+
     explicit kivoNode(const kivoBoard& board);
     /// The position after a move that is allowed.
     kivoNode(kivoNode& parent, KIVO::POS pos);
     /// Saves the book record at levels 5 and 6, outside the quiz tab.
-    ~kivoNode() override;
+    ~kivoNode();
 
     /// Made from the moves, which are what the node keeps of its position.
     PositionKey getKey() const { return PositionKey::of(_moves); }

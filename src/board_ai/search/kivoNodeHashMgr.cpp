@@ -84,6 +84,8 @@ void kivoNodeHashMgr::clear() {
     Nodes nodes = takeAllNodes();
     if (_deletion.valid()) _deletion.get();
     deleteNodes(std::move(nodes), kivoNode::keepsBooks());
+    // Only now, so that the two tables are never both in memory.
+    setNodeBudget(_nBudget);
 }
 
 void kivoNodeHashMgr::clearInBackground() {
@@ -98,14 +100,13 @@ void kivoNodeHashMgr::clearInBackground() {
     };
     _deletion = std::async(std::launch::async, deleteInTurn, std::move(_deletion), std::move(nodes),
                            kivoNode::keepsBooks());
+    setNodeBudget(_nBudget);
 }
 
 kivoNodeHashMgr::Nodes kivoNodeHashMgr::takeAllNodes() {
     SearchSession::breakOff();
     if (_nodes.empty()) return {};
-    Nodes nodes = std::exchange(_nodes, {});
-    setNodeBudget(_nBudget);
-    return nodes;
+    return std::exchange(_nodes, {});
 }
 
 // Needs no lock: nothing else knows these nodes any more, and the books have their own.

@@ -70,7 +70,7 @@ private:
         }
         bool operator()(const kivoNode* node, const PositionKey& key) const { return (*this)(key, node); }
     };
-    using Nodes = std::unordered_set<kivoNode*, NodeHash, NodeEqual>;
+    using Nodes = std::unordered_set<kivoNode*, NodeHash, NodeEqual, NodePoolAllocator<kivoNode*>>;
 
     Nodes takeAllNodes();
     static void deleteNodes(Nodes nodes, bool save);

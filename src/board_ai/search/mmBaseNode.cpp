@@ -69,10 +69,10 @@ void mmBaseNode::discard() {
         for (mmBaseNode* parent : _pLinks->otherParents) parent->forgetChild(this);
     }
     removeAllChild();
-    delete this;
+    destroy(this);
 }
 
 void mmBaseNode::release(int count) {
     _nReferences -= count;
-    if (_nReferences == 0) delete this;
+    if (_nReferences == 0) destroy(this);
 }

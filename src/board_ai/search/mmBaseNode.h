@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "board_ai/search/NodePool.h"
+
 /// A reference-counted node of a graph, linked to its parents and children both ways. It has one reference
 /// from its creation, and whoever links it under a further parent takes another.
 class mmBaseNode {
@@ -12,7 +14,6 @@ public:
     mmBaseNode() = default;
     mmBaseNode(const mmBaseNode&) = delete;
     mmBaseNode& operator=(const mmBaseNode&) = delete;
-    virtual ~mmBaseNode() = default;
 
     void retain() { ++_nReferences; }
     /// Deletes the node with its last reference.
@@ -36,7 +37,13 @@ public:
     /// Unlinks and deletes the node, whatever its references.
     void discard();
 
+protected:
+    // Not virtual: a search has hundreds of thousands of nodes, all of one kind, which `destroy` deletes.
+    ~mmBaseNode() = default;
+
 private:
+    /// Deletes a node as what it is.
+    static void destroy(mmBaseNode* node);
     void release(int count);
     void addParent(mmBaseNode* parent);
     /// Unlinks the parents that match, from their side too, and answers their number.
@@ -44,6 +51,8 @@ private:
 
     /// The links of a node that has children, or more than one parent.
     struct MoreLinks {
+        KIVO_POOLED(MoreLinks)
+
         Links otherParents;
         Links children;
     };
