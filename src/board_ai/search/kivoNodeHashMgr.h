@@ -14,8 +14,9 @@
 /// delete nodes breaks a running search off first; everything else only pauses it.
 class kivoNodeHashMgr : public Singleton<kivoNodeHashMgr> {
 public:
-    /// A search stops deepening at this many nodes, which take about a kilobyte each.
-    static constexpr int DEFAULT_NODE_BUDGET = 1'000'000;
+    /// A search stops deepening at this many nodes, which take about 300 bytes each: a guard that keeps the
+    /// whole graph below 96 MB, and that the clock comes to first.
+    static constexpr int DEFAULT_NODE_BUDGET = 280'000;
 
     kivoNodeHashMgr();
     ~kivoNodeHashMgr() override;
