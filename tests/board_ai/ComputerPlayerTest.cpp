@@ -234,6 +234,30 @@ TEST_F(ComputerPlayer, ATimeOutInMidSearchStillGivesAMove) {
     EXPECT_TRUE(middleGame.isPlayable(moves().at(0).pos));
 }
 
+// The lab counts these to show that the budget is only a guard.
+TEST_F(ComputerPlayer, TellsWhetherTheBudgetTheClockAProofOrTheDepthEndedItsSearch) {
+    ask(middleGame);
+    EXPECT_EQ(ai.getSearchEnd(), SearchEnd::Budget);
+
+    table.setNodeBudget(ENDLESS);
+    table.clear();
+    const Reply shallow = ask(middleGame, 2);
+    EXPECT_EQ(ai.getSearchEnd(), shallow.steps > 0 ? SearchEnd::Proven : SearchEnd::LevelRule);
+
+    ai.setOptions({.holdsMove = false});
+    start(middleGame);
+    ai.stopTimer();
+    engine::Clock::advance(10);
+    finish();
+    EXPECT_EQ(ai.getSearchEnd(), SearchEnd::Clock);
+
+    for (const auto& [board, plies] : lab::generateWonPositions(2, 7)) {
+        table.clear();
+        ask(board);
+        EXPECT_EQ(ai.getSearchEnd(), SearchEnd::Proven);
+    }
+}
+
 TEST_F(ComputerPlayer, PlaysWhereNothingScoresAndIsSilentOnAFullBoard) {
     // Pairs of columns in alternating colours: no line holds more than two in a row.
     std::array<PointList, 2> stones;
