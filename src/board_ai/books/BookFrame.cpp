@@ -9,8 +9,8 @@ BookFrame::BookFrame(const PositionKey& position)
     measure(position);
 }
 
-BookFrame::BookFrame(const MoveChain& moves) : _pMoves(&moves) {
-    measure(getPosition());
+BookFrame::BookFrame(const MoveChain& moves, const PositionKey& position) : _pMoves(&moves) {
+    measure(position);
 }
 
 BookFrame& BookFrame::operator=(const BookFrame& other) {

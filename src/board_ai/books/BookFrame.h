@@ -13,8 +13,9 @@ public:
     BookFrame() = default;
     /// Keeps a copy of the position.
     explicit BookFrame(const PositionKey& position);
-    /// Reads the position from moves that outlive the frame, so that a search node need not hold it twice.
-    explicit BookFrame(const MoveChain& moves);
+    /// Reads the position, which is given for a start, from moves that outlive the frame: a search node need
+    /// not hold it twice.
+    BookFrame(const MoveChain& moves, const PositionKey& position);
     BookFrame(const BookFrame& other) { *this = other; }
     BookFrame& operator=(const BookFrame& other);
     BookFrame(BookFrame&& other) noexcept { *this = std::move(other); }
@@ -22,7 +23,11 @@ public:
     ~BookFrame() { forgetPosition(); }
 
     PositionKey getPosition() const;
-    boardHashData getKey(int flip) const { return getPosition().getBoxKey(flip, getBox()); }
+    boardHashData getKey(int flip) const { return getKey(flip, getPosition()); }
+    /// The same for a caller that has the position at hand.
+    boardHashData getKey(int flip, const PositionKey& position) const {
+        return position.getBoxKey(flip, getBox());
+    }
 
     /// Whether any flip but the identity leaves the stones' box as it is.
     bool isSymmetric() const { return _nSelfFlips > 1; }

@@ -48,14 +48,14 @@ void boardDBData::init(const PositionKey& position, bool lookup) {
     if (_bInitialized) return;
     _bInitialized = true;
     _frame = BookFrame(position);
-    if (lookup && levelIsExpert()) lookUp();
+    if (lookup && levelIsExpert()) lookUp(position);
 }
 
-void boardDBData::init(const MoveChain& moves, bool lookup) {
+void boardDBData::init(const MoveChain& moves, const PositionKey& position, bool lookup) {
     if (_bInitialized) return;
     _bInitialized = true;
-    _frame = BookFrame(moves);
-    if (lookup && levelIsExpert()) lookUp();
+    _frame = BookFrame(moves, position);
+    if (lookup && levelIsExpert()) lookUp(position);
 }
 
 void boardDBData::clear() {

@@ -46,7 +46,7 @@ public:
     void init(const kivoBoard& board, bool lookup);
     void init(const PositionKey& position, bool lookup);
     /// The same for the position of moves that outlive the record and keep to that position.
-    void init(const MoveChain& moves, bool lookup);
+    void init(const MoveChain& moves, const PositionKey& position, bool lookup);
     bool wasLookedUp() const { return _bLookedUp; }
 
     /// Empties the lists and the best moves.
@@ -123,7 +123,7 @@ private:
     Contents& contents();
     Rows& rows();
     const Rows* findRows() const { return _pContents ? _pContents->pRows.get() : nullptr; }
-    void lookUp();
+    void lookUp(const PositionKey& position);
     void removeFrom(Results& results, KIVO::POS pos) const;
     void appendGroup(std::vector<std::uint8_t>& blob, const Results& results, std::uint8_t flag) const;
     bool isWorthARow(const PointList& candidates) const;

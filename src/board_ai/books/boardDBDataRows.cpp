@@ -43,7 +43,7 @@ std::optional<std::vector<StoredResult>> parseWinLose(std::span<const std::uint8
 
 }  // namespace
 
-void boardDBData::lookUp() {
+void boardDBData::lookUp(const PositionKey& position) {
     kivoNewDB& winLoseBook = *kivoNewDB::getInstance();
     kivoBestDB& bestBook = *kivoBestDB::getInstance();
     _bLookedUp = true;
@@ -51,9 +51,8 @@ void boardDBData::lookUp() {
     BookBlob winLoseBlob;
     BookBlob bestBlob;
     std::optional<int> registeredFlip;
-    const PositionKey position = _frame.getPosition();
     for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
-        const boardHashData key = position.getBoxKey(flip);
+        const boardHashData key = _frame.getKey(flip, position);
         if (winLoseBlob.empty()) {
             winLoseBlob = winLoseBook.getData(key);
             _nWinLoseFlip = static_cast<std::uint8_t>(flip);
@@ -67,7 +66,7 @@ void boardDBData::lookUp() {
 
     if (winLoseBlob.empty()) {
         _nWinLoseFlip = static_cast<std::uint8_t>(registeredFlip.value_or(0));
-        if (!registeredFlip) winLoseBook.insertKeySet(position.getBoxKey(0));
+        if (!registeredFlip) winLoseBook.insertKeySet(_frame.getKey(0, position));
     }
     if (bestBlob.empty()) _nBestFlip = 0;
     if (!winLoseBlob.empty()) rows().winLoseBlob = winLoseBlob;

@@ -40,6 +40,8 @@ public:
 
     /// Made from the moves, which are what the node keeps of its position.
     PositionKey getKey() const { return PositionKey::of(_moves); }
+    /// The same, taken from the board while the node has one.
+    PositionKey getKnownKey() const { return _pBoard ? _pBoard->getKey() : getKey(); }
     int getDolCnt() const { return _moves.size(); }
     PointList getMoves() const { return _moves.getMoves(); }
     /// Played again from the moves if the node has let it go.
@@ -84,7 +86,7 @@ public:
 
     // The book record
 
-    void readDatabase() { _book.init(_moves, true); }
+    void readDatabase() { _book.init(_moves, getKnownKey(), true); }
     const boardDBData& getBook() const { return _book; }
     /// The record, read from the books if that has not happened yet.
     boardDBData& getBook() {

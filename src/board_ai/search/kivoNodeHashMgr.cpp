@@ -60,9 +60,10 @@ kivoNode* kivoNodeHashMgr::getNode(const kivoBoard& board, bool findOnly) {
 
 kivoNode* kivoNodeHashMgr::getNode(kivoNode* parent, POS pos) {
     const NodeTableLock lock;
-    if (!parent->getBoard().isPlayable(pos)) return nullptr;
+    const kivoBoard& board = parent->getBoard();
+    if (!board.isPlayable(pos)) return nullptr;
 
-    if (kivoNode* known = findNode(parent->getKey().after(pos))) {
+    if (kivoNode* known = findNode(board.getKey().after(pos))) {
         if (parent->addChild(known)) known->retain();
         known->getCandidate();
         return known;
@@ -81,36 +82,35 @@ kivoNode* kivoNodeHashMgr::findNode(const PositionKey& key) const {
 
 void kivoNodeHashMgr::clear() {
     const NodeTableLock lock;
-    Nodes nodes = takeAllNodes();
+    const std::vector<kivoNode*> nodes = takeAllNodes();
     if (_deletion.valid()) _deletion.get();
-    deleteNodes(std::move(nodes), kivoNode::keepsBooks());
-    // Only now, so that the two tables are never both in memory.
-    setNodeBudget(_nBudget);
+    deleteNodes(nodes, kivoNode::keepsBooks());
 }
 
 void kivoNodeHashMgr::clearInBackground() {
     const NodeTableLock lock;
-    Nodes nodes = takeAllNodes();
+    std::vector<kivoNode*> nodes = takeAllNodes();
     if (nodes.empty()) return;
 
     // Whether to save is decided here, since the next game is about to change the level.
-    auto deleteInTurn = [](std::future<void> earlier, Nodes taken, bool save) {
+    auto deleteInTurn = [](std::future<void> earlier, const std::vector<kivoNode*>& taken, bool save) {
         if (earlier.valid()) earlier.get();
-        deleteNodes(std::move(taken), save);
+        deleteNodes(taken, save);
     };
     _deletion = std::async(std::launch::async, deleteInTurn, std::move(_deletion), std::move(nodes),
                            kivoNode::keepsBooks());
-    setNodeBudget(_nBudget);
 }
 
-kivoNodeHashMgr::Nodes kivoNodeHashMgr::takeAllNodes() {
+std::vector<kivoNode*> kivoNodeHashMgr::takeAllNodes() {
     SearchSession::breakOff();
     if (_nodes.empty()) return {};
-    return std::exchange(_nodes, {});
+    std::vector<kivoNode*> nodes(_nodes.begin(), _nodes.end());
+    _nodes.clear();
+    return nodes;
 }
 
 // Needs no lock: nothing else knows these nodes any more, and the books have their own.
-void kivoNodeHashMgr::deleteNodes(Nodes nodes, bool save) {
+void kivoNodeHashMgr::deleteNodes(const std::vector<kivoNode*>& nodes, bool save) {
     const BookBatch batch;
     for (kivoNode* node : nodes) {
         if (save) node->saveBook();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <unordered_set>
+#include <vector>
 
 #include "_common/Singleton.h"
 #include "board_ai/search/SearchSession.h"
@@ -60,7 +61,9 @@ private:
     struct NodeHash {
         using is_transparent = void;
         // Not noexcept: that keeps the hash of each entry with it, which saves a key for each comparison.
-        std::size_t operator()(const kivoNode* node) const { return PositionKey::Hash()(node->getKey()); }
+        std::size_t operator()(const kivoNode* node) const {
+            return PositionKey::Hash()(node->getKnownKey());
+        }
         std::size_t operator()(const PositionKey& key) const { return PositionKey::Hash()(key); }
     };
     struct NodeEqual {
@@ -73,8 +76,9 @@ private:
     };
     using Nodes = std::unordered_set<kivoNode*, NodeHash, NodeEqual, NodePoolAllocator<kivoNode*>>;
 
-    Nodes takeAllNodes();
-    static void deleteNodes(Nodes nodes, bool save);
+    /// Empties the table, whose buckets stay for the next nodes.
+    std::vector<kivoNode*> takeAllNodes();
+    static void deleteNodes(const std::vector<kivoNode*>& nodes, bool save);
 
     kivoNode* addNode(std::unique_ptr<kivoNode> node);
     void removeNodeFromHash(kivoNode* node) { _nodes.erase(node); }
