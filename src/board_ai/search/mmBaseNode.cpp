@@ -19,7 +19,9 @@ void mmBaseNode::addParent(mmBaseNode* parent) {
         _pParent = parent;
         return;
     }
-    links().otherParents.push_back(parent);
+    MoreLinks& more = links();
+    if (!more.pOtherParents) more.pOtherParents = std::make_unique<Links>();
+    more.pOtherParents->push_back(parent);
 }
 
 bool mmBaseNode::forgetChild(const mmBaseNode* child) {
@@ -29,7 +31,8 @@ bool mmBaseNode::forgetChild(const mmBaseNode* child) {
 }
 
 void mmBaseNode::shedLinks() {
-    if (_pLinks && _pLinks->children.empty() && _pLinks->otherParents.empty()) _pLinks.reset();
+    if (_pLinks && _pLinks->pOtherParents && _pLinks->pOtherParents->empty()) _pLinks->pOtherParents.reset();
+    if (_pLinks && _pLinks->children.empty() && !_pLinks->pOtherParents) _pLinks.reset();
 }
 
 int mmBaseNode::removeAllChild(const mmBaseNode* except) {
@@ -50,7 +53,8 @@ int mmBaseNode::removeParents(const mmBaseNode* parent) {
         ++removed;
     }
     if (_pLinks) {
-        removed += static_cast<int>(std::erase_if(_pLinks->otherParents, unlinks));
+        if (_pLinks->pOtherParents)
+            removed += static_cast<int>(std::erase_if(*_pLinks->pOtherParents, unlinks));
         shedLinks();
     }
     return removed;
@@ -66,7 +70,7 @@ int mmBaseNode::removeFromParent(mmBaseNode* parent) {
 void mmBaseNode::discard() {
     if (_pParent) _pParent->forgetChild(this);
     if (_pLinks) {
-        for (mmBaseNode* parent : _pLinks->otherParents) parent->forgetChild(this);
+        for (mmBaseNode* parent : getOtherParents()) parent->forgetChild(this);
     }
     removeAllChild();
     destroy(this);

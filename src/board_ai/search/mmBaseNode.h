@@ -19,9 +19,7 @@ public:
     /// Deletes the node with its last reference.
     void release() { release(1); }
 
-    int getParentCount() const {
-        return (_pParent ? 1 : 0) + (_pLinks ? static_cast<int>(_pLinks->otherParents.size()) : 0);
-    }
+    int getParentCount() const { return (_pParent ? 1 : 0) + static_cast<int>(getOtherParents().size()); }
     const Links& getChildren() const { return _pLinks ? _pLinks->children : NO_LINKS; }
 
     /// Links a child without taking a reference; false when it is one already.
@@ -53,10 +51,15 @@ private:
     struct MoreLinks {
         KIVO_POOLED(MoreLinks)
 
-        Links otherParents;
         Links children;
+        /// Fewer still have a second parent.
+        std::unique_ptr<Links> pOtherParents;
     };
     static inline const Links NO_LINKS;
+
+    const Links& getOtherParents() const {
+        return _pLinks && _pLinks->pOtherParents ? *_pLinks->pOtherParents : NO_LINKS;
+    }
 
     MoreLinks& links();
     /// Unlinks a child from this side, and lets the lists go when they are empty; false when it was none.
