@@ -87,17 +87,20 @@ void kivoNodeHashMgr::clear() {
     deleteNodes(nodes, kivoNode::keepsBooks());
 }
 
+// The caller gets a new table at once and leaves even the walk of the old one to the other thread.
 void kivoNodeHashMgr::clearInBackground() {
     const NodeTableLock lock;
-    std::vector<kivoNode*> nodes = takeAllNodes();
-    if (nodes.empty()) return;
+    SearchSession::breakOff();
+    if (_nodes.empty()) return;
+    Nodes taken = std::exchange(_nodes, {});
+    setNodeBudget(_nBudget);
 
     // Whether to save is decided here, since the next game is about to change the level.
-    auto deleteInTurn = [](std::future<void> earlier, const std::vector<kivoNode*>& taken, bool save) {
+    auto deleteInTurn = [](std::future<void> earlier, Nodes nodes, bool save) {
         if (earlier.valid()) earlier.get();
-        deleteNodes(taken, save);
+        deleteNodes({nodes.begin(), nodes.end()}, save);
     };
-    _deletion = std::async(std::launch::async, deleteInTurn, std::move(_deletion), std::move(nodes),
+    _deletion = std::async(std::launch::async, deleteInTurn, std::move(_deletion), std::move(taken),
                            kivoNode::keepsBooks());
 }
 

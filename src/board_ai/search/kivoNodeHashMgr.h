@@ -76,7 +76,8 @@ private:
     };
     using Nodes = std::unordered_set<kivoNode*, NodeHash, NodeEqual, NodePoolAllocator<kivoNode*>>;
 
-    /// Empties the table, whose buckets stay for the next nodes.
+    /// Empties the table, whose buckets stay for the next nodes: the walk and the clearing of them take a
+    /// while for a full table, but less than making new ones.
     std::vector<kivoNode*> takeAllNodes();
     static void deleteNodes(const std::vector<kivoNode*>& nodes, bool save);
 
