@@ -62,7 +62,16 @@ std::optional<Dimensions> jpegDimensions(std::string_view bytes) {
 
 void prepareCodecs() {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // SDL shares one description of each pixel format among all surfaces, made by the first that
+        // needs it under a lock that a race detector cannot see. Those that decoding gives are made here,
+        // before any thread decodes, and kept, so that every thread reads one made before it began.
+        for (const Uint32 format :
+             {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8}) {
+            SDL_AllocFormat(format);
+        }
+    });
 }
 
 /// SDL keeps what it reports for each thread, and lets it go only on threads that it started itself.
