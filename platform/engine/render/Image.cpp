@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -67,10 +68,10 @@ void prepareCodecs() {
         // SDL shares one description of each pixel format among all surfaces, made by the first that
         // needs it under a lock that a race detector cannot see. Those that decoding gives are made here,
         // before any thread decodes, and kept, so that every thread reads one made before it began.
-        for (const Uint32 format :
-             {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8}) {
-            SDL_AllocFormat(format);
-        }
+        static std::array<SDL_PixelFormat*, 4> kept;
+        std::ranges::transform(std::array{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24,
+                                          SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8},
+                               kept.begin(), SDL_AllocFormat);
     });
 }
 
