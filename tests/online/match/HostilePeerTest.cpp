@@ -1,7 +1,6 @@
 // Players who send what an honest game never would, over the real server, with the test as those players.
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include "server/support/ClientFrames.h"
 #include "server/support/RoomClient.h"
 #include "support/game/PlayTest.h"
+#include "support/net/SilentPort.h"
 #include "ui_toolkit/image/AsyncSprite.h"
 
 using test::gameFrame;
@@ -33,23 +33,10 @@ namespace {
 /// A host on this machine that counts who connects to it, and hangs up on them at once.
 class CountingHost {
 public:
-    CountingHost() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        auto* const generic = reinterpret_cast<sockaddr*>(&address);
-        socklen_t size = sizeof address;
-        if (bind(_socket, generic, size) || listen(_socket, SOMAXCONN) ||
-            getsockname(_socket, generic, &size))
-            throw std::runtime_error("cannot listen");
-        _port = ntohs(address.sin_port);
-        _thread = std::jthread([this](std::stop_token stop) { serve(stop); });
-    }
-    ~CountingHost() {
-        _thread = {};
-        close(_socket);
-    }
+    CountingHost() : _thread([this](std::stop_token stop) { serve(stop); }) {}
 
     std::string url(const std::string& path) const {
-        return "https://127.0.0.1:" + std::to_string(_port) + path;
+        return "https://127.0.0.1:" + std::to_string(_port.number()) + path;
     }
     int connections() const { return _connections; }
 
@@ -57,17 +44,16 @@ private:
     void serve(const std::stop_token& stop) {
         constexpr int kPollMilliseconds = 20;
         while (!stop.stop_requested()) {
-            pollfd waiting{.fd = _socket, .events = POLLIN};
+            pollfd waiting{.fd = _port.descriptor(), .events = POLLIN};
             if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
-            if (const int peer = accept(_socket, nullptr, nullptr); peer >= 0) {
+            if (const int peer = accept(_port.descriptor(), nullptr, nullptr); peer >= 0) {
                 ++_connections;
                 close(peer);
             }
         }
     }
 
-    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int _port = 0;
+    const SilentPort _port;
     std::atomic<int> _connections = 0;
     std::jthread _thread;
 };

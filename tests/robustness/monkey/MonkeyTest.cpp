@@ -14,10 +14,10 @@
 #include "robustness/monkey/Crowd.h"
 #include "robustness/monkey/Hand.h"
 #include "robustness/monkey/Screens.h"
-#include "robustness/monkey/SilentPort.h"
 #include "screens/lists/onlineWatchLayer.h"
 #include "screens/popups/uiIndicator.h"
 #include "support/game/GameTest.h"
+#include "support/net/SilentPort.h"
 
 using namespace std::chrono_literals;
 using engine::Behaviour;

@@ -25,6 +25,8 @@ public:
     ~SilentPort() { close(_socket); }
 
     int number() const { return _number; }
+    /// The listening socket, for a test that answers the connections itself.
+    int descriptor() const { return _socket; }
 
 private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
