@@ -174,8 +174,8 @@ private:
     std::set<int> _setRematchAskers;
     /// Ended otherwise than by the stones on the board: by the clock, a give-up or an agreed draw.
     bool _bWatchedGameOver = false;
-    /// The watched player whose draw offer is open, or -1.
-    int _nWatchedDrawOfferer = -1;
+    /// Which of the two watched players have a draw offer open.
+    std::set<int> _setWatchedDrawOfferers;
 
     gameArea* _pArea = nullptr;
     panelUser* _pBottomPanel = nullptr;

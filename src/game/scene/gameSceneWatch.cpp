@@ -18,8 +18,6 @@ namespace {
 
 constexpr double kRematchMessageSeconds = 3;
 constexpr std::size_t kPlayerCount = 2;
-/// In place of a player's index.
-constexpr int kNobody = -1;
 /// Where the spectator count ends, from the top right corner of the play area.
 constexpr engine::Point kSpectatorOffset{-8, -184};
 
@@ -30,6 +28,10 @@ SONLINE_GAME* watchedGame() {
 /// 0 when the message being handled is from the game's first player, else 1.
 int senderIdx(const SONLINE_GAME& game) {
     return gameCenterMpSvr::getInstance()->_strSenderId == game.user1Id ? 0 : 1;
+}
+
+int otherPlayer(int index) {
+    return index == 0 ? 1 : 0;
 }
 
 /// Whether the sender may play `pos` after `moves`. The board on the screen cannot tell: the viewer may have
@@ -98,13 +100,12 @@ void gameScene::onWatchedCommand(int command) {
         case PACKET_GIVE_UP:
             _bWatchedGameOver = true;
             return notify(fromBlack ? "MSG_WHITE_WIN_GIVEUP" : "MSG_BLACK_WIN_GIVEUP");
-        case PACKET_DRAW_REQUEST: _nWatchedDrawOfferer = sender; return;
-        case PACKET_DRAW_REJECT:
-            if (sender != _nWatchedDrawOfferer) _nWatchedDrawOfferer = kNobody;
-            return;
+        // As in the players' games and the server, each player's offer stands until the other answers it, and
+        // only an acceptance of the other player's offer is a draw.
+        case PACKET_DRAW_REQUEST: _setWatchedDrawOfferers.insert(sender); return;
+        case PACKET_DRAW_REJECT: _setWatchedDrawOfferers.erase(otherPlayer(sender)); return;
         case PACKET_DRAW_ACCEPT:
-            // As in the players' games, only the answer to the other player's offer is a draw.
-            if (_nWatchedDrawOfferer != kNobody && sender != _nWatchedDrawOfferer) _bWatchedGameOver = true;
+            if (_setWatchedDrawOfferers.contains(otherPlayer(sender))) _bWatchedGameOver = true;
             return notify("MSG_DRAW_ACCEPT");
         default: return;
     }
@@ -136,7 +137,7 @@ void gameScene::startNextWatchedGame(SONLINE_GAME& game, int blackIdx) {
 void gameScene::clearAndRemakePanel() {
     _setRematchAskers.clear();
     _bWatchedGameOver = false;
-    _nWatchedDrawOfferer = kNobody;
+    _setWatchedDrawOfferers.clear();
     _pArea->reset();
     _pTopPanel->removeFromParent();
     _pBottomPanel->removeFromParent();

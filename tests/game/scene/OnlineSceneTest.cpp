@@ -1,5 +1,8 @@
 // The game scene's own checks on what arrives online. No link is open, so what it sends goes nowhere.
 
+#include <algorithm>
+#include <string>
+
 #include "engine/scene/Sprite.h"
 #include "game/overlays/gameControlLayer.h"
 #include "game/overlays/rcvDrawBtnLayer.h"
@@ -137,6 +140,27 @@ TEST_F(OnlineScene, ABrokenLinkLosesAndOffersNoRematch) {
     EXPECT_TRUE(findButton(woodTextButton::REVIEW));
 }
 
+/// The moves from the third on that bring the watched game ("H8 I9") to `stones` stones with no winner. A
+/// point is black where 2x - y is 2 or 3 (mod 4): along every line no four points in a row hold three of one
+/// colour, so nobody makes a five and black never a forbidden shape. N14, where the watch goes on, stays
+/// free.
+std::string movesWithoutWinnerUpTo(int stones) {
+    const std::vector<POS> skipped = points("H8 I9 N14");
+    std::vector<POS> black, white;
+    for (int y = 0; y < BOARD_SIZE; ++y) {
+        for (int x = 0; x < BOARD_SIZE; ++x) {
+            if (std::ranges::find(skipped, POS(x, y)) != skipped.end()) continue;
+            ((2 * x - y + 4 * BOARD_SIZE) % 4 >= 2 ? black : white).emplace_back(x, y);
+        }
+    }
+    std::string moves;
+    for (int index = 0; index < stones - 2; ++index) {
+        const POS pos = (index % 2 == 0 ? black : white).at(index / 2);
+        moves += static_cast<char>('A' + pos.x) + std::to_string(pos.y + 1) + ' ';
+    }
+    return moves;
+}
+
 class WatchedScene : public PlayTest {
 protected:
     void SetUp() override {
@@ -207,7 +231,7 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
     const struct {
         const char* ending;
         /// Played from the third move on, "one" first.
-        const char* moves;
+        std::string moves;
         std::vector<std::pair<const char*, int>> commands;
         bool over;
     } cases[] = {
@@ -223,10 +247,27 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
          "",
          {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_REJECT}, {"two", PACKET_DRAW_ACCEPT}},
          false},
+        {"an acceptance of a declined offer while the own one stands",
+         "",
+         {{"one", PACKET_DRAW_REQUEST},
+          {"two", PACKET_DRAW_REQUEST},
+          {"two", PACKET_DRAW_REJECT},
+          {"two", PACKET_DRAW_ACCEPT}},
+         false},
+        {"a stone short of a full game", movesWithoutWinnerUpTo(gameScene::DRAW_DOL_CNT - 1), {}, false},
         {"a five", "G8 A1 I8 A2 J8 A3 K8", {}, true},
+        {"a full game", movesWithoutWinnerUpTo(gameScene::DRAW_DOL_CNT), {}, true},
         {"the clock", "", {{"two", PACKET_TIME_OUT}}, true},
         {"a give-up", "", {{"one", PACKET_GIVE_UP}}, true},
         {"an agreed draw", "", {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}}, true},
+        {"a draw that the later of two offerers accepts",
+         "",
+         {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}},
+         true},
+        {"a draw that the earlier of two offerers accepts",
+         "",
+         {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_REQUEST}, {"one", PACKET_DRAW_ACCEPT}},
+         true},
     };
     for (const auto& each : cases) {
         watch();
@@ -234,6 +275,7 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
         for (std::size_t index = 0; index < played.size(); ++index) {
             move(index % 2 == 0 ? "one" : "two", static_cast<int>(index) + 3, played[index]);
         }
+        ASSERT_EQ(board().getDolCnt(), std::ssize(played) + 2) << each.ending << ": a move was refused";
         for (const auto& [sender, command] : each.commands) receive(sender, command);
         const std::vector<POS> before = board().getMoves();
 
