@@ -3,14 +3,20 @@
 #include <set>
 #include <span>
 
+#include "engine/scene/ColorBox.h"
+#include "engine/scene/Director.h"
 #include "online/services/firebaseManager.h"
 #include "screens/popups/inputNicknamePopup.h"
 #include "screens/popups/languagePopup.h"
 #include "support/game/ScriptedGameTest.h"
 #include "ui_toolkit/Texts.h"
+#include "ui_toolkit/button/spriteButton.h"
 #include "ui_toolkit/input/customEditBox.h"
 
 namespace {
+
+/// From a language button's side to a point of its face that no caption reaches.
+constexpr float kBesideCaption = 20;
 
 class SettingsTest : public ScriptedGameTest {
 protected:
@@ -80,6 +86,34 @@ TEST_F(SettingsTest, TheSelectedLanguageOnlyClosesTheChoice) {
     choose("Auto");
     EXPECT_FALSE(shows<languagePopup>());
     EXPECT_EQ(&driver->scene(), scene);
+}
+
+TEST_F(SettingsTest, NothingUnderTheDimShowsThroughTheLanguageButtons) {
+    choose("Language");
+    engine::Node* const popup = driver->find<languagePopup>();
+    // Beside each caption, within the rim; and once beside the buttons, where the dim lets a little through.
+    std::vector<engine::Point> faces;
+    engine::Point beside;
+    for (const spriteButton* button : driver->findAll<spriteButton>(popup)) {
+        if (!button->getFace()) continue;
+        const engine::Rect bounds = button->worldBounds();
+        faces.emplace_back(bounds.x + kBesideCaption, bounds.center().y);
+        faces.emplace_back(bounds.right() - kBesideCaption, bounds.center().y);
+        beside = {bounds.x / 2, bounds.center().y};
+    }
+    ASSERT_EQ(faces.size(), 2 * std::size(_g_LanguageList));
+    const auto colorsAt = [this](const std::vector<engine::Point>& points) {
+        std::vector<engine::Color> colors;
+        for (const engine::Point point : points) colors.push_back(driver->pixel(point));
+        return colors;
+    };
+    const std::vector<engine::Color> overTheSettings = colorsAt(faces);
+    const engine::Color dimmed = driver->pixel(beside);
+
+    popup->parent()->add(engine::ColorBox::create(engine::designSize(), engine::kWhite), popup->z() - 1);
+    driver->frame();
+    ASSERT_NE(driver->pixel(beside), dimmed);
+    EXPECT_EQ(colorsAt(faces), overTheSettings);
 }
 
 TEST_F(SettingsTest, ANicknameOfEightBytesIsShownSentAndKept) {

@@ -47,8 +47,10 @@ bool languagePopup::init() {
 spriteButton* languagePopup::makeBtn(int index, const std::string& text, bool wide) {
     const engine::Size size = kButtonSize + engine::Size(wide ? 2 * kColumnOffset : 0, 0);
     const bool selected = _g_LanguageList[index].code == gameManager()._strLang;
-    spriteButton* const button =
-        spriteButton::create(makeRoundEdge(size, selected ? palette::kLightText : kIdleRim));
+    engine::NineSlice* const rim = makeRoundEdge(size, selected ? palette::kLightText : kIdleRim);
+    // The rim's own face is see-through, and the captions of the page under the dim would show in it.
+    rim->add(makeRoundBox(size, engine::kBlack), rim->center(), -zorder::kFace);
+    spriteButton* const button = spriteButton::create(rim);
     button->add(makeLabel(text, {.size = 46}), button->center(), zorder::kContent);
     button->onTap([this, index] { onClickLang(index); });
     return button;
