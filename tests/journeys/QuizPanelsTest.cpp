@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "screens/shop/shopPopup.h"
 #include "support/game/PlayTest.h"
@@ -50,19 +51,46 @@ TEST_F(QuizPanels, PreviousAndNextSkipGapsAndWrap) {
 }
 
 TEST_F(QuizPanels, TheKeypadLeadsOnlyToAQuizThatExists) {
-    const auto dial = [this](const char* number) {
-        tapText("# 1");
+    const auto dial = [this](const char* key, const char* number) {
+        tapText(key);
         driver->tapText(number);
         choose("BTN_TEXT_OK");
     };
     const gameScene* shown = &scene();
-    dial("3");
+    dial("# 1", "3");
     advance(0.3);
     EXPECT_FALSE(seesKey("quiz_data_error"));
     EXPECT_EQ(&scene(), shown);
     EXPECT_TRUE(driver->findText("# 1"));
-    dial("5");
+    // The number that led nowhere is not taken for the running quiz's.
+    press("quiz.next");
+    EXPECT_TRUE(driver->findText("# 2"));
+    dial("# 2", "5");
     EXPECT_TRUE(driver->findText("# 5"));
+}
+
+TEST_F(QuizPanels, AFiveOfMineEndsTheQuizAsSolved) {
+    useDatabase("five.bin");
+    const kivoBoard position = boardOf("H8 A1 I8 A2 J8 A3 K8 B5");
+    ASSERT_TRUE(kivoQuizDB::getInstance()->insertQuizData(
+        QUIZ_VCT, {1, position.getDolCnt(), 3, position.getMinHashVal()}));
+    gameManager().readQuizMaxNo();
+    openQuiz(QUIZ_VCT, 1);
+
+    // Black's four is shown turned and moved; either of its ends makes five.
+    std::optional<KIVO::POS> five;
+    for (int code = 0; code < KIVO::BOARD_SIZE * KIVO::BOARD_SIZE && !five; ++code) {
+        const KIVO::POS pos(code % KIVO::BOARD_SIZE, code / KIVO::BOARD_SIZE);
+        kivoBoard after = board();
+        if (!after.isPlayable(pos)) continue;
+        after.putDol(pos);
+        if (after.getWinner() == KIVO::DOL_BLACK) five = pos;
+    }
+    ASSERT_TRUE(five);
+    put(*five);
+    advance(1.5);
+    EXPECT_TRUE(heard("fx_quiz_succ"));
+    EXPECT_TRUE(findButton(woodTextButton::NEXT));
 }
 
 TEST_F(QuizPanels, PreviousAndNextEndOnAnEmptyOrDamagedDatabase) {
