@@ -75,6 +75,10 @@ TEST_F(FreeBoard, TheWinSearchEndsAtItsLastLevel) {
 TEST_F(FreeBoard, AFiveLocksTheBoardUntilItIsTakenBack) {
     open("H8 A1 H9 A3 H10 A5 H11 A7 H12");
     EXPECT_TRUE(seesKey("Black Wins"));
+    // There is nothing to analyse, and no search to stop.
+    ASSERT_TRUE(findButton(badgeButton::SEARCH));
+    EXPECT_FALSE(findButton(badgeButton::SEARCH)->isEnabled());
+    EXPECT_FALSE(findButton(badgeButton::STOP));
     put({0, 8});
     EXPECT_EQ(board().getDolCnt(), 9);
     EXPECT_EQ(gameManager()._nWinDolType, DOL_BLACK);
