@@ -133,6 +133,16 @@ TEST_F(Overlay, TheStartShowsBlackOnTheLeftAndHoldsPlayBack) {
     EXPECT_FALSE(driver->find<gameStartAniLayer>());
 }
 
+TEST_F(Overlay, AGameCancelledDuringItsOpeningStaysWithoutAStone) {
+    startGame(TGAME_AI);
+    ASSERT_EQ(gameManager()._nMyDolType, KIVO::DOL_WHITE);
+    advance(0.5);
+    tapInMenu(woodTextButton::CANCEL);
+    advance(3);
+    EXPECT_EQ(scene().getMyResult(), GAMERESULT::TRESULT_CANCEL);
+    EXPECT_EQ(board().getDolCnt(), 0);
+}
+
 TEST_F(Overlay, ARankUpCountsDownAndThenShowsTheGain) {
     EXPECT_THAT(watchRankUp(11, 10), ElementsAre("10", "1"));
     EXPECT_THAT(watchRankUp(120, 95), ElementsAre("117", "115", "113", "111", "109", "107", "105", "103",
