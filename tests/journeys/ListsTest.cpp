@@ -190,6 +190,16 @@ TEST_F(Lists, AReplyThatOutlivesItsSceneIsDropped) {
     }
 }
 
+TEST_F(Lists, AnIndicatorAskedForWhileTheSceneIsReplacedIsShownOnTheNewOne) {
+    openHistoryOf(1);
+    uiIndicator::start(true);
+    showMainMenu();
+    uiIndicator::start(true);
+    waitForMenu();
+    EXPECT_TRUE(uiIndicator::HasIndicator());
+    uiIndicator::stop();
+}
+
 TEST_F(Lists, TheWatchListShowsBlackAboveWhiteAndStartsTheTappedGame) {
     answer("watch_list", samples::watchList());
     openOnline("BTN_TEXT_WATCH");
