@@ -169,6 +169,42 @@ TEST_F(StoredSettingsTest, AFileThatIsDamagedInAnyWayIsKeptAndTheOtherOneRead) {
     }
 }
 
+TEST_F(StoredSettingsTest, AFileWithoutTheCheckOrWithoutTheIdNeverCostsTheIdThatTheOtherHolds) {
+    StoredSettings& settings = StoredSettings::instance();
+    settings.set("sound", "0");
+    ASSERT_TRUE(settings.flush());
+    const std::string checkedWithoutId = writable.read(StoredSettings::kFileName);
+    settings.set("id", "0123456789abcdef");
+    ASSERT_TRUE(settings.flush());
+    const std::string whole = writable.read(StoredSettings::kFileName);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"an empty dictionary", "<plist><dict/></plist>"},
+        {"an old file without the id", "<plist><dict><key>sound</key><string>0</string></dict></plist>"},
+        {"an old file with another id", "<plist><dict><key>id</key><string>fedcba</string></dict></plist>"},
+        {"a checked file without the id", checkedWithoutId},
+    };
+    for (const std::string_view name : {StoredSettings::kFileName, StoredSettings::kCopyName}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.name);
+            writable.write(StoredSettings::kFileName, whole);
+            writable.write(StoredSettings::kCopyName, whole);
+            writable.write(name, c.bytes);
+            restartProcess();
+            EXPECT_EQ(settings.get("id"), "0123456789abcdef");
+            EXPECT_EQ(settings.get("sound"), "0");
+            ASSERT_TRUE(settings.flush());
+            EXPECT_EQ(writable.read(StoredSettings::kFileName), whole);
+            EXPECT_EQ(writable.read(StoredSettings::kCopyName), whole);
+            EXPECT_THAT(writable.list(),
+                        testing::UnorderedElementsAre(StoredSettings::kFileName, StoredSettings::kCopyName));
+        }
+    }
+}
+
 TEST_F(StoredSettingsTest, AFileFromBeforeTheCheckIsRead) {
     writable.write(StoredSettings::kFileName, "<plist><dict><key>id</key><string>1</string></dict></plist>");
     EXPECT_EQ(StoredSettings::instance().get("id"), "1");
