@@ -36,6 +36,11 @@ void setUpFolders(const std::string& dataDir) {
     if (!engine::files::write(probe, ""))
         throw std::runtime_error("cannot write to the data folder " + dataDir);
     engine::files::remove(probe);
+
+    // Two games on one folder would overwrite each other's files. Held until the process ends, in any way.
+    static const engine::files::FolderHold hold(engine::files::writableFolder());
+    if (hold.isTakenElsewhere())
+        throw std::runtime_error("the data folder " + dataDir + " is in use by a game that is still running");
 }
 
 void applySettings(const desktop::Options& options) {

@@ -99,6 +99,26 @@ TEST_F(FilesTest, ADraftTakesThePlaceOfWhatWasThereOnlyWhenCommitted) {
     }
 }
 
+TEST_F(FilesTest, AFolderIsHeldByOneHoldAtATimeWhateverTookThePlaceOfItsLock) {
+    const std::string lock = writable.path(files::FolderHold::kFileName);
+    const std::string other = writable.path("other");
+    fs::create_directory(other);
+    for (int kind = -1; kind < kNoFileKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(lock + ".bad");
+        if (kind >= 0) putNoFile(lock, kind);
+        {
+            const files::FolderHold hold(writable.path());
+            EXPECT_FALSE(hold.isTakenElsewhere());
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+            EXPECT_EQ(fs::exists(fs::symlink_status(lock + ".bad")), kind >= 0);
+            EXPECT_TRUE(files::FolderHold(writable.path()).isTakenElsewhere());
+            EXPECT_FALSE(files::FolderHold(other).isTakenElsewhere());
+        }
+        EXPECT_FALSE(files::FolderHold(writable.path()).isTakenElsewhere());
+    }
+}
+
 TEST_F(StoredSettingsTest, OnlyWhatWasFlushedSurvives) {
     StoredSettings& settings = StoredSettings::instance();
     settings.set("markup", "<a & \"b\">");
