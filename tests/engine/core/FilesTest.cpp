@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -79,6 +81,24 @@ TEST_F(FilesTest, WhatIsNoRegularFileIsKeptAsideAndNeverWrittenInto) {
         }
     }
     EXPECT_EQ(writable.read("elsewhere"), "mine");
+}
+
+TEST_F(FilesTest, AnAppendNeverWritesIntoWhatTookThePlaceOfTheFileJustBeforeItWasOpened) {
+    const std::string path = writable.path("log");
+    int reader = -1;
+    files::setWriteFault([&](files::WriteStep step) {
+        if (step == files::WriteStep::Create && reader < 0) {
+            putNoFile(path, 1);
+            reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        }
+        return false;
+    });
+    EXPECT_FALSE(files::append(path, "a"));
+    files::setWriteFault({});
+    ASSERT_GE(reader, 0);
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0);
+    ::close(reader);
 }
 
 TEST_F(FilesTest, ADraftTakesThePlaceOfWhatWasThereOnlyWhenCommitted) {
