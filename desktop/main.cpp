@@ -4,12 +4,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <new>
 #include <stdexcept>
 
 #include "_common/AppSettings.h"
 #include "_common/device/PlatformManager.h"
 #include "_common/localization/LocalizeManager.h"
+#include "desktop/Faults.h"
 #include "desktop/Options.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
@@ -92,30 +92,10 @@ void play(const desktop::Options& options) {
                         {.title = helper.profile().appName, .size = options.size, .iconFile = "icon.png"});
 }
 
-/// Says in one line what stopped the game.
-void tellFault(const std::exception_ptr& fault) {
-    try {
-        if (fault) std::rethrow_exception(fault);
-        std::cerr << "kivo: stopped\n";
-    } catch (const std::bad_alloc&) {
-        std::cerr << "kivo: out of memory\n";
-    } catch (const std::exception& error) {
-        std::cerr << "kivo: " << error.what() << '\n';
-    } catch (...) {
-        std::cerr << "kivo: stopped by an unknown fault\n";
-    }
-}
-
-/// For an exception that leaves a thread.
-[[noreturn]] void stopOnFault() {
-    tellFault(std::current_exception());
-    std::_Exit(EXIT_FAILURE);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::set_terminate(stopOnFault);
+    std::set_terminate(desktop::stopOnFault);
     try {
         const auto options = desktop::Options::parse({argv + 1, argv + argc});
         if (options.help) {
@@ -126,7 +106,7 @@ int main(int argc, char** argv) {
             play(options);
         }
     } catch (...) {
-        tellFault(std::current_exception());
+        desktop::tellFault(std::current_exception());
         return EXIT_FAILURE;
     }
 }
