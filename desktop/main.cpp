@@ -4,12 +4,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <new>
 #include <stdexcept>
 
 #include "_common/AppSettings.h"
 #include "_common/device/PlatformManager.h"
 #include "_common/localization/LocalizeManager.h"
+#include "desktop/Faults.h"
 #include "desktop/Options.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
@@ -36,6 +36,11 @@ void setUpFolders(const std::string& dataDir) {
     if (!engine::files::write(probe, ""))
         throw std::runtime_error("cannot write to the data folder " + dataDir);
     engine::files::remove(probe);
+
+    // Two games on one folder would overwrite each other's files. Held until the process ends, in any way.
+    static const engine::files::FolderHold hold(engine::files::writableFolder());
+    if (hold.isTakenElsewhere())
+        throw std::runtime_error("the data folder " + dataDir + " is in use by a game that is still running");
 }
 
 void applySettings(const desktop::Options& options) {
@@ -87,30 +92,10 @@ void play(const desktop::Options& options) {
                         {.title = helper.profile().appName, .size = options.size, .iconFile = "icon.png"});
 }
 
-/// Says in one line what stopped the game.
-void tellFault(const std::exception_ptr& fault) {
-    try {
-        if (fault) std::rethrow_exception(fault);
-        std::cerr << "kivo: stopped\n";
-    } catch (const std::bad_alloc&) {
-        std::cerr << "kivo: out of memory\n";
-    } catch (const std::exception& error) {
-        std::cerr << "kivo: " << error.what() << '\n';
-    } catch (...) {
-        std::cerr << "kivo: stopped by an unknown fault\n";
-    }
-}
-
-/// For an exception that leaves a thread.
-[[noreturn]] void stopOnFault() {
-    tellFault(std::current_exception());
-    std::_Exit(EXIT_FAILURE);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::set_terminate(stopOnFault);
+    std::set_terminate(desktop::stopOnFault);
     try {
         const auto options = desktop::Options::parse({argv + 1, argv + argc});
         if (options.help) {
@@ -121,7 +106,7 @@ int main(int argc, char** argv) {
             play(options);
         }
     } catch (...) {
-        tellFault(std::current_exception());
+        desktop::tellFault(std::current_exception());
         return EXIT_FAILURE;
     }
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -23,6 +24,36 @@ TEST_F(PathManagerTest, FoldersAreCreatedOnDemand) {
     for (const std::string& path : {std::string(), std::string("/kivo-none/sub/"), underAFile}) {
         EXPECT_FALSE(PathManager::createFolder(path)) << path;
     }
+}
+
+TEST_F(PathManagerTest, WhatIsNoFolderWhereAFolderOfTheGameBelongsIsKeptAside) {
+    const PathManager& paths = *PathManager::getInstance();
+    const std::string elsewhere = writable.write("elsewhere", "mine");
+    for (const char* name : {"document", "document/config", "document/data", "cache"}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(kind));
+            const std::string path = writable.path(name);
+            fs::create_directories(fs::path(path).parent_path());
+            switch (kind) {
+                case 0: writable.write(name, "in the way"); break;
+                case 1: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+                default: fs::create_symlink(elsewhere, path); break;
+            }
+            paths.getConfigPath();
+            paths.getDocumentPath("data/");
+            paths.getCachePath();
+            EXPECT_TRUE(fs::is_directory(path));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".bad")));
+            if (kind == 0) {
+                EXPECT_EQ(writable.read(std::string(name) + ".bad"), "in the way");
+            }
+            fs::remove_all(writable.path("document"));
+            fs::remove_all(writable.path("document.bad"));
+            fs::remove_all(writable.path("cache"));
+            fs::remove_all(writable.path("cache.bad"));
+        }
+    }
+    EXPECT_EQ(writable.read("elsewhere"), "mine");
 }
 
 TEST_F(PathManagerTest, TheJavaSideSetsTheExternalFolderThroughTheMainThread) {

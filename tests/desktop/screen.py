@@ -27,9 +27,16 @@ class Screen(contextlib.ExitStack):
         self.callback(process.terminate)
         return process
 
+    def _game(self, program):
+        return [program, "--data-dir", self.folder / "data", "--size", f"{WIDTH}x{HEIGHT}", "--offline"]
+
     def open_game(self, program):
-        command = [program, "--data-dir", self.folder / "data", "--size", f"{WIDTH}x{HEIGHT}", "--offline"]
-        return self._start(command, env=self._environment)
+        return self._start(self._game(program), env=self._environment)
+
+    def run_game(self, program, seconds=60):
+        """A game that is to end by itself, with what it said."""
+        return subprocess.run(self._game(program), env=self._environment, capture_output=True, text=True,
+                              timeout=seconds)
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self._environment, check=True)

@@ -48,6 +48,29 @@ class CommandLine(unittest.TestCase):
         self.assertRegex(self.run_kivo("--version").stdout, r"^kivo \d+\.\d+")
 
 
+def play_a_stone(screen, data):
+    """From the menu of a new player, against the computer."""
+    screen.xdotool("mousemove", *PLAY_BUTTON, "key", "Escape", "key", "Escape")
+
+    def game_started():
+        started = "GAME_AI_07" in (data / "services/analytics.log").read_text()
+        return started or screen.click(*PLAY_BUTTON)
+
+    def my_stone_is_put():
+        screen.click(*POINT_TO_THE_RIGHT)
+        screen.click(*PUT_BUTTON)
+        return min(screen.pixel(*POINT_TO_THE_RIGHT)) > 190
+
+    wait_until(game_started, pause=0.5)
+    wait_until(lambda: max(screen.pixel(*CENTRE_STONE)) < 70)
+    wait_until(my_stone_is_put, pause=0.5)
+
+
+def contents(folder):
+    """Every file under the folder, with its bytes."""
+    return {path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}
+
+
 class Window(unittest.TestCase):
     def test_a_new_player_puts_a_stone_and_closes_the_window(self):
         with Screen() as screen:
@@ -56,23 +79,78 @@ class Window(unittest.TestCase):
             # The profile is first saved when the rules help opens, under the offer to sign in.
             wait_until((data / "document/config/privateinfo.dat").exists)
             self.assertTrue(screen.shows_title_bar())
-            screen.xdotool("mousemove", *PLAY_BUTTON, "key", "Escape", "key", "Escape")
-
-            def game_started():
-                started = "GAME_AI_07" in (data / "services/analytics.log").read_text()
-                return started or screen.click(*PLAY_BUTTON)
-
-            def my_stone_is_put():
-                screen.click(*POINT_TO_THE_RIGHT)
-                screen.click(*PUT_BUTTON)
-                return min(screen.pixel(*POINT_TO_THE_RIGHT)) > 190
-
-            wait_until(game_started, pause=0.5)
-            wait_until(lambda: max(screen.pixel(*CENTRE_STONE)) < 70)
-            wait_until(my_stone_is_put, pause=0.5)
+            play_a_stone(screen, data)
 
             game.terminate()
             self.assertEqual(game.wait(60), 0)
+
+    def test_a_second_game_on_a_held_folder_ends_with_its_line_and_the_first_plays_on(self):
+        with Screen() as screen:
+            data = screen.folder / "data"
+            first = screen.open_game(KIVO)
+            wait_until((data / "document/config/privateinfo.dat").exists)
+            before = contents(data)
+
+            second = screen.run_game(KIVO)
+            self.assertEqual(second.returncode, 1)
+            self.assertEqual(second.stderr,
+                             f"kivo: the data folder {data} is in use by a game that is still running\n")
+            self.assertEqual(contents(data), before)
+
+            log = (data / "services/analytics.log").read_text()
+            play_a_stone(screen, data)
+            self.assertIsNone(first.poll())
+            self.assertTrue((data / "services/analytics.log").read_text().startswith(log))
+
+            # The folder is free again however the game ended.
+            first.kill()
+            first.wait(60)
+            settings = (data / "document/config/appinfo.dat").read_bytes()
+            third = screen.open_game(KIVO)
+            wait_until(lambda: third.poll() is not None or
+                       (data / "document/config/appinfo.dat").read_bytes() != settings)
+            self.assertIsNone(third.poll())
+            third.terminate()
+            self.assertEqual(third.wait(60), 0)
+
+    def test_files_where_the_folders_belong_are_kept_aside_and_the_folders_made(self):
+        with Screen() as screen:
+            data = screen.folder / "data"
+            (data / "document").mkdir(parents=True)
+            for name in ["config", "data"]:
+                (data / "document" / name).write_text(name)
+
+            game = screen.open_game(KIVO)
+            wait_until((data / "document/config/privateinfo.dat").exists)
+            wait_until((data / "document/data/version").exists)
+            for name in ["config", "data"]:
+                self.assertEqual((data / "document" / f"{name}.bad").read_text(), name)
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
+
+    def test_settings_of_an_empty_dictionary_beside_a_whole_copy_cost_nothing(self):
+        with Screen() as screen:
+            data = screen.folder / "data"
+            game = screen.open_game(KIVO)
+            wait_until((data / "document/config/privateinfo.dat").exists)
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
+            emptied = b"<plist><dict/></plist>"
+            (data / "settings.plist").write_bytes(emptied)
+            copy = (data / "settings.copy.plist").read_bytes()
+            profile = (data / "document/config/privateinfo.dat").read_bytes()
+
+            game = screen.open_game(KIVO)
+            # Both are written again at the start, when they differ.
+            wait_until(lambda: (data / "settings.plist").read_bytes() != emptied)
+            wait_until(screen.shows_title_bar)
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
+            self.assertEqual([path for path in data.rglob("*.bad")], [])
+            self.assertEqual((data / "settings.plist").read_bytes(), copy)
+            self.assertEqual((data / "settings.copy.plist").read_bytes(), copy)
+            # The profile, which holds the points, is read and never written again.
+            self.assertEqual((data / "document/config/privateinfo.dat").read_bytes(), profile)
 
     def test_files_far_too_large_or_no_files_at_all_are_kept_aside(self):
         with Screen() as screen:

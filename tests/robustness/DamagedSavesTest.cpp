@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "_common/AppSettings.h"
+#include "_common/crypto/Cipher.h"
 #include "_common/storage/ZumbraUserDefaultManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/StoredSettings.h"
@@ -156,6 +158,40 @@ TEST_P(DamagedSavesTest, EachDamageIsKeptAndCostsOnlyWhatTheFileHeld) {
             fs::remove_all(writable.path("document/config/" + name));
         fs::remove(writable.path(std::string(engine::StoredSettings::kFileName)));
         fs::remove(writable.path(std::string(engine::StoredSettings::kCopyName)));
+    }
+}
+
+/// The settings file as it was before it ended in a check, and without the install id.
+std::string withoutCheckAndId(std::string bytes) {
+    bytes.erase(bytes.rfind("<!-- check "));
+    const std::string idKey =
+        "<key>" + AESEncryptWithPassphrase("saved.user.key", AppSettings::get().appEncKey);
+    const std::size_t entry = bytes.find(idKey);
+    EXPECT_NE(entry, std::string::npos);
+    const std::size_t end = bytes.find("</string>", entry) + std::string_view("</string>").size();
+    return bytes.erase(entry, end - entry);
+}
+
+using SettingsWithoutCheckTest = DamagedSavesTest;
+
+TEST_F(SettingsWithoutCheckTest, YieldToAWholeCopyAndCostNothing) {
+    const std::string path = writable.path(std::string(engine::StoredSettings::kFileName));
+    for (const bool emptied : {true, false}) {
+        SCOPED_TRACE(emptied ? "an empty dictionary" : "an old file without the install id");
+        writeEveryFile();
+        const std::string copy = writable.read(engine::StoredSettings::kCopyName);
+        std::ofstream(path, std::ios::binary)
+            << (emptied ? std::string("<plist><dict/></plist>") : withoutCheckAndId(copy));
+        startAndRead();
+        EXPECT_EQ(gameManager().itemPoint, kPoints);
+        EXPECT_EQ(ZumbraUserDefaultManager::getBoolForKey("sound.bgm", true), false);
+        quit();
+        EXPECT_EQ(writable.read(engine::StoredSettings::kFileName), copy);
+        EXPECT_EQ(writable.read(engine::StoredSettings::kCopyName), copy);
+        for (const std::string& name : writable.list("document/config"))
+            EXPECT_FALSE(name.ends_with(".bad")) << name;
+        for (const std::string& name : writable.list("document/config"))
+            fs::remove_all(writable.path("document/config/" + name));
     }
 }
 

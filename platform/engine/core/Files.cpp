@@ -234,6 +234,32 @@ bool keepAsBad(const std::string& path) {
     return std::rename(path.c_str(), (path + ".bad").c_str()) == 0;
 }
 
+FolderHold::FolderHold(const std::string& folder) {
+    const std::string path = asFolder(folder) + std::string(kFileName);
+    // O_NOFOLLOW and O_NONBLOCK so that a link, a FIFO or a device at the name is neither followed nor waited
+    // on; it is kept aside, and the file made, at the second try.
+    constexpr int kLockFile = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    for (int attempt = 0; attempt < 2 && _descriptor < 0; ++attempt) {
+        if (attempt > 0) keepAsBad(path);
+        const int file = ::open(path.c_str(), kLockFile, S_IRUSR | S_IWUSR);
+        struct stat status;
+        if (file >= 0 && ::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+            _descriptor = file;
+        } else if (file >= 0) {
+            ::close(file);
+        }
+    }
+    if (_descriptor < 0) return;
+    int locked = 0;
+    while ((locked = ::flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    _takenElsewhere = locked != 0 && errno == EWOULDBLOCK;
+}
+
+FolderHold::~FolderHold() {
+    if (_descriptor >= 0) ::close(_descriptor);
+}
+
 void setWriteFault(std::function<bool(WriteStep)> fails) {
     const std::scoped_lock lock(configuration().mutex);
     configuration().writeFault = std::move(fails);

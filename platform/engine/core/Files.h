@@ -83,6 +83,27 @@ bool remove(const std::string& path);
 /// Moves a file that cannot be understood to "<path>.bad", out of the way of the next write.
 bool keepAsBad(const std::string& path);
 
+/// A hold on a folder, for one process at a time: while one lives, no other can be taken on the same
+/// folder, in this process or another. It is a lock on a file in the folder, which the system lets go
+/// however the process ends. Whatever else takes that file's place is kept as "<name>.bad".
+class FolderHold {
+public:
+    static constexpr std::string_view kFileName = "in-use.lock";
+
+    explicit FolderHold(const std::string& folder);
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+    ~FolderHold();
+
+    /// Whether another hold has the folder. False also when the folder cannot be held at all, as on a
+    /// file system without locks, so that the hold never stops what would work without it.
+    bool isTakenElsewhere() const { return _takenElsewhere; }
+
+private:
+    int _descriptor = -1;
+    bool _takenElsewhere = false;
+};
+
 /// The steps of write(), in their order.
 enum class WriteStep { Create, Write, Sync, Close, Rename };
 

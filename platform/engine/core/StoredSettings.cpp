@@ -45,24 +45,41 @@ std::string withCheck(const std::string& propertyList) {
     return propertyList + std::string(kCheckOpening) + checkOf(propertyList) + std::string(kCheckClosing);
 }
 
-/// A file without the last line was written before there was one, and is taken as it is.
-bool isWhole(std::string_view bytes) {
+/// How far a file can be trusted.
+enum class Trust {
+    None,       ///< Missing, empty or damaged.
+    Unchecked,  ///< Parses, but has no last line: written before there was one, or by someone else.
+    Checked,    ///< Parses, and its last line vouches for every byte before it.
+};
+
+struct Loaded {
+    Trust trust = Trust::None;
+    ValueMap entries;
+};
+
+/// Unchecked for a file without the last line; nothing for one with a line that does not match.
+std::optional<Trust> trustOf(std::string_view bytes) {
     const std::size_t opening = bytes.rfind(kCheckOpening);
-    if (opening == std::string_view::npos && !bytes.ends_with(kCheckClosing)) return true;
-    return opening != std::string_view::npos && withCheck(std::string(bytes.substr(0, opening))) == bytes;
+    if (opening == std::string_view::npos && !bytes.ends_with(kCheckClosing)) return Trust::Unchecked;
+    if (opening != std::string_view::npos && withCheck(std::string(bytes.substr(0, opening))) == bytes) {
+        return Trust::Checked;
+    }
+    return std::nullopt;
 }
 
-/// The entries of one of the two files; nothing when it is missing, empty or damaged. A damaged one is
-/// kept as "<name>.bad".
-std::optional<ValueMap> load(const std::string& path) {
+/// One of the two files. A damaged one is kept as "<name>.bad".
+Loaded load(const std::string& path) {
     files::OwnFile file = files::readOwn(path, kSizeLimit);
     if (file.found == files::Found::Nothing || (file.found == files::Found::Bytes && file.bytes.empty())) {
-        return std::nullopt;
+        return {};
     }
-    std::optional<ValueMap> entries;
-    if (file.found == files::Found::Bytes && isWhole(file.bytes)) entries = parsePropertyList(file.bytes);
-    if (!entries) files::keepAsBad(path);
-    return entries;
+    const std::optional<Trust> trust = file.found == files::Found::Bytes ? trustOf(file.bytes) : std::nullopt;
+    std::optional<ValueMap> entries = trust ? parsePropertyList(file.bytes) : std::nullopt;
+    if (!entries) {
+        files::keepAsBad(path);
+        return {};
+    }
+    return {*trust, std::move(*entries)};
 }
 
 }  // namespace
@@ -107,12 +124,23 @@ ValueMap& StoredSettings::entries() {
         const std::string folder = files::writableFolder();
         _path = folder.empty() ? folder : folder + std::string(kFileName);
         _copyPath = folder.empty() ? folder : folder + std::string(kCopyName);
-        std::optional<ValueMap> entries = load(_path);
-        const std::optional<ValueMap> copy = load(_copyPath);
-        // The next flush puts back a file that was lost, and brings the copy up to date after a stop
-        // between the two writes.
-        _changed = entries ? copy != entries : copy.has_value();
-        _entries = entries ? std::move(entries) : copy.value_or(ValueMap());
+        const Loaded file = load(_path);
+        const Loaded copy = load(_copyPath);
+        // A checked file wins over one without the check, which may be an old one or someone else's; of
+        // two alike, the one written first. No entry is ever deleted, so one that only the other holds
+        // was lost from this one, and is taken from the other: above all the install id, without which
+        // nothing enciphered with it can be read again.
+        const bool copyFirst = copy.trust > file.trust;
+        ValueMap entries = (copyFirst ? copy : file).entries;
+        for (const auto& [key, value] : (copyFirst ? file : copy).entries) entries.try_emplace(key, value);
+        // The next flush puts back a file that was lost or lacks the check, and brings the copy up to
+        // date after a stop between the two writes.
+        const auto isUpToDate = [&](const Loaded& loaded) {
+            return loaded.trust == Trust::Checked && loaded.entries == entries;
+        };
+        const bool isNew = file.trust == Trust::None && copy.trust == Trust::None;
+        _changed = !isNew && !(isUpToDate(file) && isUpToDate(copy));
+        _entries = std::move(entries);
     }
     return *_entries;
 }

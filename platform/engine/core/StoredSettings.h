@@ -12,7 +12,8 @@ namespace engine {
 /// Texts by key, kept in a property list in the writable folder, and again in a copy: everything that is
 /// enciphered with an id stored here is lost with the id, so that no one damaged file may cost it. Each
 /// file ends in a check of its bytes; a file that fails it, or cannot be read, is kept as "<name>.bad", and
-/// the other is used. Any thread.
+/// the other is used. A file without the check is used only where the other has none either, and an entry
+/// that one file lacks is taken from the other. Any thread.
 class StoredSettings {
 public:
     static constexpr std::string_view kFileName = "settings.plist";

@@ -15,8 +15,25 @@ std::string withTrailingSlash(const std::string& path) {
     return path.empty() || path.back() == '/' ? path : path + '/';
 }
 
+/// A file, or anything else that is no folder, where one of the game's own folders belongs is kept as
+/// "<name>.bad", so that the folder can be made: else every save or install there would fail unseen.
+void clearTheWay(const std::string& folder) {
+    const std::string own = engine::files::writableFolder();
+    if (own.empty() || !folder.starts_with(own)) return;
+    for (std::size_t slash = folder.find('/', own.size()); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string step = folder.substr(0, slash);
+        std::error_code error;
+        if (std::filesystem::is_directory(step, error)) continue;
+        if (std::filesystem::exists(std::filesystem::symlink_status(step, error)))
+            engine::files::keepAsBad(step);
+        return;
+    }
+}
+
 std::string ensureFolder(std::string folder, const char* sub) {
     if (sub) folder += sub;
+    clearTheWay(folder);
     PathManager::createFolder(folder);
     return folder;
 }

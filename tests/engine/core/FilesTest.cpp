@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -81,6 +83,24 @@ TEST_F(FilesTest, WhatIsNoRegularFileIsKeptAsideAndNeverWrittenInto) {
     EXPECT_EQ(writable.read("elsewhere"), "mine");
 }
 
+TEST_F(FilesTest, AnAppendNeverWritesIntoWhatTookThePlaceOfTheFileJustBeforeItWasOpened) {
+    const std::string path = writable.path("log");
+    int reader = -1;
+    files::setWriteFault([&](files::WriteStep step) {
+        if (step == files::WriteStep::Create && reader < 0) {
+            putNoFile(path, 1);
+            reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        }
+        return false;
+    });
+    EXPECT_FALSE(files::append(path, "a"));
+    files::setWriteFault({});
+    ASSERT_GE(reader, 0);
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0);
+    ::close(reader);
+}
+
 TEST_F(FilesTest, ADraftTakesThePlaceOfWhatWasThereOnlyWhenCommitted) {
     const std::string path = writable.path("download");
     for (int kind = 1; kind < kNoFileKinds; ++kind) {
@@ -96,6 +116,26 @@ TEST_F(FilesTest, ADraftTakesThePlaceOfWhatWasThereOnlyWhenCommitted) {
         ASSERT_TRUE(draft.commit());
         EXPECT_EQ(writable.read("download"), "ab") << kind;
         EXPECT_THAT(writable.list(), testing::ElementsAre("download"));
+    }
+}
+
+TEST_F(FilesTest, AFolderIsHeldByOneHoldAtATimeWhateverTookThePlaceOfItsLock) {
+    const std::string lock = writable.path(files::FolderHold::kFileName);
+    const std::string other = writable.path("other");
+    fs::create_directory(other);
+    for (int kind = -1; kind < kNoFileKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(lock + ".bad");
+        if (kind >= 0) putNoFile(lock, kind);
+        {
+            const files::FolderHold hold(writable.path());
+            EXPECT_FALSE(hold.isTakenElsewhere());
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+            EXPECT_EQ(fs::exists(fs::symlink_status(lock + ".bad")), kind >= 0);
+            EXPECT_TRUE(files::FolderHold(writable.path()).isTakenElsewhere());
+            EXPECT_FALSE(files::FolderHold(other).isTakenElsewhere());
+        }
+        EXPECT_FALSE(files::FolderHold(writable.path()).isTakenElsewhere());
     }
 }
 
@@ -165,6 +205,42 @@ TEST_F(StoredSettingsTest, AFileThatIsDamagedInAnyWayIsKeptAndTheOtherOneRead) {
             EXPECT_EQ(writable.read(StoredSettings::kFileName), whole);
             EXPECT_EQ(writable.read(StoredSettings::kCopyName), whole);
             fs::remove_all(path + ".bad");
+        }
+    }
+}
+
+TEST_F(StoredSettingsTest, AFileWithoutTheCheckOrWithoutTheIdNeverCostsTheIdThatTheOtherHolds) {
+    StoredSettings& settings = StoredSettings::instance();
+    settings.set("sound", "0");
+    ASSERT_TRUE(settings.flush());
+    const std::string checkedWithoutId = writable.read(StoredSettings::kFileName);
+    settings.set("id", "0123456789abcdef");
+    ASSERT_TRUE(settings.flush());
+    const std::string whole = writable.read(StoredSettings::kFileName);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"an empty dictionary", "<plist><dict/></plist>"},
+        {"an old file without the id", "<plist><dict><key>sound</key><string>0</string></dict></plist>"},
+        {"an old file with another id", "<plist><dict><key>id</key><string>fedcba</string></dict></plist>"},
+        {"a checked file without the id", checkedWithoutId},
+    };
+    for (const std::string_view name : {StoredSettings::kFileName, StoredSettings::kCopyName}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.name);
+            writable.write(StoredSettings::kFileName, whole);
+            writable.write(StoredSettings::kCopyName, whole);
+            writable.write(name, c.bytes);
+            restartProcess();
+            EXPECT_EQ(settings.get("id"), "0123456789abcdef");
+            EXPECT_EQ(settings.get("sound"), "0");
+            ASSERT_TRUE(settings.flush());
+            EXPECT_EQ(writable.read(StoredSettings::kFileName), whole);
+            EXPECT_EQ(writable.read(StoredSettings::kCopyName), whole);
+            EXPECT_THAT(writable.list(),
+                        testing::UnorderedElementsAre(StoredSettings::kFileName, StoredSettings::kCopyName));
         }
     }
 }
