@@ -63,12 +63,15 @@ TEST_F(Books, OneRowServesEveryMirrorImageForReadingAndWriting) {
 }
 
 TEST_F(Books, MirrorImagesThatAreOpenTogetherShareTheirRow) {
-    std::array records{recordOf(board), recordOf(flipped(board, 5))};
-    for (boardDBData& record : records) {
-        record.insertWinPosInfo({11, CENTER_POS + POS{1, -1}});
-        record.saveWLDB(nullptr, {}, false);
-    }
+    constexpr int kFlip = 5;
+    const POS win = CENTER_POS + POS{1, -1};
+    std::array records{recordOf(board), recordOf(flipped(board, kFlip))};
+    // Each image wins at its own image of the point, which is empty on its board.
+    records[0].insertWinPosInfo({11, win});
+    records[1].insertWinPosInfo({11, flipMgr::getFlipPos(kFlip, win)});
+    for (boardDBData& record : records) record.saveWLDB(nullptr, {}, false);
     EXPECT_EQ(winLoseBook().getRowCount(), 1);
+    EXPECT_THAT(recordOf(board).getWinList(), ElementsAre(kivoFinishedPos{11, win}));
 }
 
 TEST_F(Books, ASymmetricPositionStoresOneByteForBothPoints) {
