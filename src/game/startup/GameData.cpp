@@ -44,6 +44,7 @@ enum class Found {
     Damaged,
     Shipped,  ///< The file as the archive holds it, or for the version, the one that this build expects.
     Changed,  ///< Whole, but not what was shipped: a book that play has extended, or older data.
+    InUse,    ///< Locked by a connection that is writing it, so that nothing can be told of it now.
 };
 
 std::string dataFolder() {
@@ -119,7 +120,8 @@ bool isUnwritten(const engine::ZipArchive& archive, const char* name, const std:
 }
 
 /// A database of this version that the game never wrote to must be the archive's to the byte. One that it
-/// wrote to, a book that play extended, can only be checked for its structure.
+/// wrote to, a book that play extended, can only be checked for its structure. Its bytes are read under a
+/// read lock: a book that the search or another program is committing to is left alone until the next look.
 Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
     const char* const name = kFiles[index];
     const std::string path = dataFolder() + name;
@@ -127,10 +129,11 @@ Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
     const std::optional<struct stat> status = statusOf(path);
     if (!status || !S_ISREG(status->st_mode) || status->st_size > kDatabaseLimit) return Found::Damaged;
 
-    if (isPresent(journalOf(path))) DataFile::finishInterruptedWrite(path);
+    const DataFile::Look look(path);
+    if (look.isBusy()) return Found::InUse;
     if (archive.isCopyOf(name, path)) return Found::Shipped;
     if (isUnwritten(archive, name, path)) return Found::Damaged;
-    return databaseOf(index).isWholeFile(path) ? Found::Changed : Found::Damaged;
+    return look.isWhole(databaseOf(index)) ? Found::Changed : Found::Damaged;
 }
 
 /// Moves a damaged file out of the way as "<name>.bad", in place of an older one. A regular file stays in
@@ -167,9 +170,12 @@ void clearDataFolder() {
     for (const std::filesystem::path& path : doomed) std::filesystem::remove_all(path, error);
 }
 
-void reopenDatabases() {
-    // Those that were open would go on reading the replaced files.
-    for (std::size_t index = 0; index < kVersionIndex; ++index) databaseOf(index).init();
+/// Opens the replaced databases anew, as those that were open would go on with the old files. The others
+/// are left open, with what a writer has yet to commit to them.
+void reopenDatabases(const std::array<bool, kVersionIndex>& replaced) {
+    for (std::size_t index = 0; index < kVersionIndex; ++index) {
+        if (replaced.at(index)) databaseOf(index).init();
+    }
     gameManager().readQuizMaxNo();
 }
 
@@ -178,7 +184,7 @@ void installAll(const engine::ZipArchive& archive) {
     engine::files::remove(dataFolder() + kVersionFile);
     clearDataFolder();
     unpack(archive);
-    reopenDatabases();
+    reopenDatabases({true, true, true});
 }
 
 }  // namespace
@@ -217,7 +223,10 @@ void GameData::installIfNeeded() {
     for (std::size_t index = 0; index < kFiles.size(); ++index) {
         if (found[index] == Found::Damaged && !installFile(archive, kFiles[index])) break;
     }
-    reopenDatabases();
+    std::array<bool, kVersionIndex> replaced{};
+    for (std::size_t index = 0; index < kVersionIndex; ++index)
+        replaced.at(index) = found[index] == Found::Damaged;
+    reopenDatabases(replaced);
 }
 
 void GameData::readVersion() {
