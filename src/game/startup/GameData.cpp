@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -136,16 +137,26 @@ Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
     return look.isWhole(databaseOf(index)) ? Found::Changed : Found::Damaged;
 }
 
-/// Moves a damaged file out of the way as "<name>.bad", in place of an older one. A regular file stays in
-/// its place until its replacement is whole, so that an interruption finds it damaged again.
+/// The first of "<name>.bad", "<name>.1.bad", "<name>.2.bad" and so on that is free, so that a file kept
+/// as damaged never takes the place of one kept before.
+std::string freeBadName(const std::string& path) {
+    std::string bad = path + ".bad";
+    for (int number = 1; isPresent(bad); ++number) bad = path + "." + std::to_string(number) + ".bad";
+    return bad;
+}
+
+void keepAside(const std::string& path) {
+    std::rename(path.c_str(), freeBadName(path).c_str());
+}
+
+/// Keeps a damaged file, and a database's journal, which would be played back onto its replacement, under
+/// a free ".bad" name. A regular file stays in its place until its replacement is whole, so that an
+/// interruption finds it damaged again.
 void keepDamaged(const std::string& path) {
-    const std::string bad = path + ".bad";
-    std::error_code ignored;
-    std::filesystem::remove_all(bad, ignored);
-    if (isPresent(journalOf(path))) engine::files::keepAsBad(journalOf(path));
+    if (isPresent(journalOf(path))) keepAside(journalOf(path));
     const std::optional<struct stat> status = statusOf(path);
-    if (!status || !S_ISREG(status->st_mode) || ::link(path.c_str(), bad.c_str()) != 0) {
-        engine::files::keepAsBad(path);
+    if (!status || !S_ISREG(status->st_mode) || ::link(path.c_str(), freeBadName(path).c_str()) != 0) {
+        keepAside(path);
     }
 }
 

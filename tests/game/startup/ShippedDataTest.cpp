@@ -203,6 +203,17 @@ TEST_F(ShippedDataTest, ABookThatPlayExtendedIsKeptUntilItIsDamaged) {
     EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == extended);
     EXPECT_FALSE(hasLearned(*kivoNewDB::getInstance()));
     EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance()));
+
+    // Damage found later is kept beside what was kept before.
+    for (const char* bad : {"kivo.bin.1.bad", "kivo.bin.2.bad"}) {
+        learn();
+        quit();
+        const std::string garbage = damage(dataPath("kivo.bin"), Damage::Garbage);
+        start();
+        expectStartedWithShippedData(bad);
+        EXPECT_TRUE(engine::files::read(dataPath(bad)) == garbage) << bad;
+        EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == extended) << bad;
+    }
 }
 
 TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched) {
