@@ -216,6 +216,28 @@ TEST_F(ShippedDataTest, ABookThatPlayExtendedIsKeptUntilItIsDamaged) {
     }
 }
 
+TEST_F(ShippedDataTest, ABookThatPlayExtendedIsCheckedBeyondTheRowsItReads) {
+    start();
+    learn();
+    quit();
+    // The header claims a free page that the file does not have: every row reads, and the next write that
+    // needs a page fails.
+    std::string bytes = *engine::files::read(dataPath("kivo.bin"));
+    constexpr std::size_t kFreePageCountEnd = 40;
+    ++bytes[kFreePageCountEnd - 1];
+    engine::files::write(dataPath("kivo.bin"), bytes);
+    {
+        dbBaseClass book;
+        ASSERT_TRUE(book.open(dataPath("kivo.bin").c_str()));
+        EXPECT_TRUE(book.query("select count(*) from KIVO").next());
+    }
+
+    start();
+    expectStartedWithShippedData("a free page too many");
+    EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == bytes);
+    EXPECT_TRUE(engine::files::read(dataPath("kivo.bin")) == shipped("kivo.bin"));
+}
+
 TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched) {
     const struct {
         const char* what;
