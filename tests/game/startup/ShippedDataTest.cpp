@@ -238,6 +238,39 @@ TEST_F(ShippedDataTest, ABookThatPlayExtendedIsCheckedBeyondTheRowsItReads) {
     EXPECT_TRUE(engine::files::read(dataPath("kivo.bin")) == shipped("kivo.bin"));
 }
 
+TEST_F(ShippedDataTest, TheJournalOfADamagedBookIsKeptAndNeverPlayedBack) {
+    start();
+    learn();
+    quit();
+    const std::string book = dataPath("kivo.bin");
+    const std::string journal = book + "-journal";
+    {
+        // A write that was cut off after it had begun to change the file: its journal holds what it changed.
+        dbBaseClass writer;
+        ASSERT_TRUE(writer.open(book.c_str()));
+        // A cache of a few pages has it write pages to the file before it ends.
+        writer.execute("PRAGMA cache_size = 10");
+        writer.execute("PRAGMA cache_spill = 1");
+        writer.execute("BEGIN");
+        for (int key = 0; key < 2000; ++key) {
+            writer
+                .query("insert into KIVO(wl, hash) values (?, ?)", dbStatement::Blob(kLearned),
+                       keyOf(key).bytes())
+                .run();
+        }
+        fs::copy_file(journal, journal + ".left");
+        writer.execute("ROLLBACK");
+    }
+    damage(book, Damage::Folder);
+    fs::rename(journal + ".left", journal);
+
+    start();
+    expectStartedWithShippedData("a journal beside a folder");
+    EXPECT_TRUE(engine::files::read(book) == shipped("kivo.bin"));
+    EXPECT_TRUE(fs::is_regular_file(journal + ".bad"));
+    EXPECT_FALSE(fs::exists(journal));
+}
+
 TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched) {
     const struct {
         const char* what;
