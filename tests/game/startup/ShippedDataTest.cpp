@@ -189,6 +189,19 @@ TEST_F(ShippedDataTest, EachDamagedFileIsKeptAsBadAndInstalledAgain) {
     }
 }
 
+TEST_F(ShippedDataTest, OnlyRegularFilesWithContentAreInstalled) {
+    start();
+    for (const char* name : {"kivo.bin", "kivo_b.bin", "quiz.bin", "version"}) {
+        for (const Damage kind : {Damage::Empty, Damage::Folder, Damage::Fifo}) {
+            damage(dataPath(name), kind);
+            EXPECT_FALSE(GameData::isCurrent()) << name << " " << kDamageNames[static_cast<int>(kind)];
+            fs::remove_all(dataPath(name));
+            engine::files::write(dataPath(name), shipped(name));
+            EXPECT_TRUE(GameData::isCurrent()) << name;
+        }
+    }
+}
+
 TEST_F(ShippedDataTest, ABookThatPlayExtendedIsKeptUntilItIsDamaged) {
     start();
     learn();
