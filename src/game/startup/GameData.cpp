@@ -137,12 +137,26 @@ Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
     return look.isWhole(databaseOf(index)) ? Found::Changed : Found::Damaged;
 }
 
-/// The first of "<name>.bad", "<name>.1.bad", "<name>.2.bad" and so on that is free, so that a file kept
-/// as damaged never takes the place of one kept before.
+/// "<name>.bad", then "<name>.1.bad", "<name>.2.bad" and so on.
+std::string badName(const std::string& path, int number) {
+    return number == 0 ? path + ".bad" : path + "." + std::to_string(number) + ".bad";
+}
+
+/// The first bad name that is free, so that a file kept as damaged never takes the place of one kept before.
 std::string freeBadName(const std::string& path) {
-    std::string bad = path + ".bad";
-    for (int number = 1; isPresent(bad); ++number) bad = path + "." + std::to_string(number) + ".bad";
-    return bad;
+    int number = 0;
+    while (isPresent(badName(path, number))) ++number;
+    return badName(path, number);
+}
+
+/// Whether the file is kept under a bad name already, as it is when the start that kept it was interrupted
+/// before its replacement was whole.
+bool isKeptAlready(const std::string& path, const struct stat& status) {
+    struct stat kept {};
+    for (int number = 0; ::lstat(badName(path, number).c_str(), &kept) == 0; ++number) {
+        if (kept.st_dev == status.st_dev && kept.st_ino == status.st_ino) return true;
+    }
+    return false;
 }
 
 void keepAside(const std::string& path) {
@@ -155,6 +169,7 @@ void keepAside(const std::string& path) {
 void keepDamaged(const std::string& path) {
     if (isPresent(journalOf(path))) keepAside(journalOf(path));
     const std::optional<struct stat> status = statusOf(path);
+    if (status && S_ISREG(status->st_mode) && isKeptAlready(path, *status)) return;
     if (!status || !S_ISREG(status->st_mode) || ::link(path.c_str(), freeBadName(path).c_str()) != 0) {
         keepAside(path);
     }

@@ -20,6 +20,7 @@
 #include "support/game/GameTest.h"
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -227,6 +228,22 @@ TEST_F(ShippedDataTest, ABookThatPlayExtendedIsKeptUntilItIsDamaged) {
         EXPECT_TRUE(engine::files::read(dataPath(bad)) == garbage) << bad;
         EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == extended) << bad;
     }
+}
+
+TEST_F(ShippedDataTest, ADamagedFileIsKeptOnceThoughItsReplacementFailed) {
+    start();
+    quit();
+    const std::string left = damage(dataPath("kivo.bin"), Damage::CutOff);
+    engine::files::setWriteFault(
+        [](engine::files::WriteStep step) { return step == engine::files::WriteStep::Rename; });
+    start();
+    engine::files::setWriteFault({});
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad"));
+
+    restart();
+    expectStartedWithShippedData("replaced at the second start");
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad"));
+    EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == left);
 }
 
 TEST_F(ShippedDataTest, ABookThatPlayExtendedIsCheckedBeyondTheRowsItReads) {
