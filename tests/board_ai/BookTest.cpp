@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "board_ai/EngineTest.h"
 #include "board_ai/books/BookBatch.h"
 #include "board_ai/books/boardDBData.h"
@@ -63,12 +66,15 @@ TEST_F(Books, OneRowServesEveryMirrorImageForReadingAndWriting) {
 }
 
 TEST_F(Books, MirrorImagesThatAreOpenTogetherShareTheirRow) {
-    std::array records{recordOf(board), recordOf(flipped(board, 5))};
-    for (boardDBData& record : records) {
-        record.insertWinPosInfo({11, CENTER_POS + POS{1, -1}});
-        record.saveWLDB(nullptr, {}, false);
-    }
+    constexpr int kFlip = 5;
+    const POS win = CENTER_POS + POS{1, -1};
+    std::array records{recordOf(board), recordOf(flipped(board, kFlip))};
+    // Each image wins at its own image of the point, which is empty on its board.
+    records[0].insertWinPosInfo({11, win});
+    records[1].insertWinPosInfo({11, flipMgr::getFlipPos(kFlip, win)});
+    for (boardDBData& record : records) record.saveWLDB(nullptr, {}, false);
     EXPECT_EQ(winLoseBook().getRowCount(), 1);
+    EXPECT_THAT(recordOf(board).getWinList(), ElementsAre(kivoFinishedPos{11, win}));
 }
 
 TEST_F(Books, ASymmetricPositionStoresOneByteForBothPoints) {
@@ -171,6 +177,68 @@ TEST_F(Books, ABatchReachesTheFileAtItsEnd) {
         EXPECT_EQ(rowsInFile(), 0);
     }
     EXPECT_EQ(rowsInFile(), 1);
+}
+
+/// Another connection to the win/lose book, which reads it through a transaction of its own.
+class Reader {
+public:
+    explicit Reader(const std::string& path) {
+        _connection.open(path.c_str());
+        _connection.execute("BEGIN");
+        _bReading = _connection.query("select count(*) from KIVO").next();
+    }
+
+    /// Whether it could take its read lock, which no one can while a writer has the file to itself or is
+    /// waiting to.
+    bool isReading() const { return _bReading; }
+    int rows() const {
+        dbStatement rows = _connection.query("select count(*) from KIVO");
+        return rows.next() ? rows.integer(0) : -1;
+    }
+    void finish() { _connection.execute("ROLLBACK"); }
+
+private:
+    dbBaseClass _connection;
+    bool _bReading = false;
+};
+
+TEST_F(Books, ACommitWaitsForTheReadersOfTheFile) {
+    const std::string path = writable.path("document/data/kivo.bin");
+    winLoseBook().getRowCount();
+    Reader reader(path);
+    ASSERT_TRUE(reader.isReading());
+    std::thread finisher([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Reader(path).isReading() && std::chrono::steady_clock::now() < deadline) {
+        }
+        reader.finish();
+    });
+    {
+        const BookBatch batch;
+        winLoseBook().insert(key, {0x81, 0x22, 5, 0});
+    }
+    finisher.join();
+    EXPECT_FALSE(winLoseBook().inTransaction());
+    EXPECT_EQ(Reader(path).rows(), 1);
+}
+
+TEST_F(Books, ABatchThatAReaderHoldsUpIsCommittedWithTheNext) {
+    const std::string path = writable.path("document/data/kivo.bin");
+    winLoseBook().getRowCount();
+    winLoseBook().waitForLocks(0);
+    Reader reader(path);
+    {
+        const BookBatch batch;
+        winLoseBook().insert(key, {0x81, 0x22, 5, 0});
+    }
+    EXPECT_TRUE(winLoseBook().inTransaction());
+    reader.finish();
+    {
+        const BookBatch batch;
+        winLoseBook().insert(flipped(board, 1).getMinHashVal(0), {0x81, 0x22, 7, 0});
+    }
+    EXPECT_FALSE(winLoseBook().inTransaction());
+    EXPECT_EQ(Reader(path).rows(), 2);
 }
 
 TEST_F(Books, DamagedFilesReadAsEmptyUntilTheyAreReplaced) {

@@ -36,6 +36,20 @@ int dbBaseClass::close() {
     return 0;
 }
 
+void dbBaseClass::waitForLocks(int milliseconds) {
+    if (isOpen()) sqlite3_busy_timeout(_pDb.get(), milliseconds);
+}
+
+bool dbBaseClass::wasBusy() const {
+    if (!isOpen()) return false;
+    const int result = sqlite3_errcode(_pDb.get()) & 0xff;
+    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+}
+
+bool dbBaseClass::inTransaction() const {
+    return isOpen() && sqlite3_get_autocommit(_pDb.get()) == 0;
+}
+
 bool dbBaseClass::execute(const char* sql, bool) {
     return isOpen() && sqlite3_exec(_pDb.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }

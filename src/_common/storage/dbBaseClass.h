@@ -21,6 +21,13 @@ public:
     int close();
     bool isOpen() const { return _pDb != nullptr; }
 
+    /// Has each statement wait this long for a lock that another connection holds, before it fails.
+    void waitForLocks(int milliseconds);
+    /// Whether the last call failed because another connection held the file: no sign of its state.
+    bool wasBusy() const;
+    /// Whether a transaction is open, which a failed COMMIT may leave, and some failures end.
+    bool inTransaction() const;
+
     /// Runs statements that take no values.
     bool execute(const char* sql, bool = false);
 

@@ -2,6 +2,14 @@
 
 #include "_common/storage/PathManager.h"
 
+namespace {
+
+/// How long a statement waits for another connection's lock: the look at the start, which reads a whole book,
+/// or another program. A commit that still finds the book locked stays open and is tried again.
+constexpr int kLockWaitMilliseconds = 2000;
+
+}  // namespace
+
 DataFile::DataFile(const char* fileName) : _paths(*PathManager::getInstance()), _fileName(fileName) {}
 
 bool DataFile::init() {
@@ -12,21 +20,24 @@ bool DataFile::init(const std::string& path) {
     const std::scoped_lock lock(_mutex);
     _bInitialized = true;
     releaseStatements();
-    return open(path.c_str()) && prepareTables();
+    if (!open(path.c_str())) return false;
+    waitForLocks(kLockWaitMilliseconds);
+    return prepareTables();
 }
 
 void DataFile::ensureOpen() {
     if (!_bInitialized) init();
 }
 
-bool DataFile::isWholeFile(const std::string& path) const {
-    dbBaseClass probe;
-    if (!probe.openExisting(path.c_str())) return false;
-    dbStatement check = probe.query("PRAGMA quick_check");
-    return check.next() && check.text(0) == "ok" && holdsTables(probe);
+DataFile::Look::Look(const std::string& path) {
+    if (!_probe.openExisting(path.c_str())) return;
+    // A transaction begun so takes its read lock with its first read, and keeps it until it ends.
+    _probe.execute("BEGIN");
+    dbStatement version = _probe.query("PRAGMA schema_version");
+    _bBusy = !version.next() && _probe.wasBusy();
 }
 
-void DataFile::finishInterruptedWrite(const std::string& path) {
-    dbBaseClass probe;
-    if (probe.openExisting(path.c_str())) probe.query("PRAGMA schema_version").next();
+bool DataFile::Look::isWhole(const DataFile& kind) const {
+    dbStatement check = _probe.query("PRAGMA quick_check");
+    return check.next() && check.text(0) == "ok" && kind.holdsTables(_probe);
 }

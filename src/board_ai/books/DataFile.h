@@ -16,11 +16,22 @@ public:
     /// The same for another file, or ":memory:", which then stays in use. For tools and tests.
     bool init(const std::string& path);
 
-    /// Whether a file is a whole database with the tables of this kind. It reads all of the file, after it
-    /// has undone a write that was interrupted, as every connection to it would.
-    bool isWholeFile(const std::string& path) const;
-    /// Undoes a write to the file that was interrupted, so that it holds what it held before that write.
-    static void finishInterruptedWrite(const std::string& path);
+    /// A look at a database file through a connection of its own, which holds a read lock on the file from
+    /// the start to the end of the look, so that no writer changes it meanwhile. Taking the lock undoes a
+    /// write that was interrupted, as every connection to the file would.
+    class Look {
+    public:
+        explicit Look(const std::string& path);
+
+        /// Whether another connection is writing the file, so that nothing can be told of it now.
+        bool isBusy() const { return _bBusy; }
+        /// Whether the file is a whole database with the tables of this kind. Reads all of it.
+        bool isWhole(const DataFile& kind) const;
+
+    private:
+        dbBaseClass _probe;
+        bool _bBusy = false;
+    };
 
 protected:
     explicit DataFile(const char* fileName);

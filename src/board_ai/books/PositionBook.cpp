@@ -36,9 +36,18 @@ void PositionBook::beginBatch() {
 
 void PositionBook::endBatch() {
     const std::scoped_lock lock(_mutex);
-    if (--_nBatchDepth > 0 || !_transaction) return;
-    _transaction->commit();
-    _transaction.reset();
+    if (--_nBatchDepth == 0) commitPending();
+}
+
+// A COMMIT that another connection's lock holds up leaves the transaction open, with all that it wrote. It is
+// tried again at the end of the next batch and at the last, for rolling it back would lose the batch.
+void PositionBook::commitPending() {
+    if (_transaction && (_transaction->commit() || !inTransaction())) _transaction.reset();
+}
+
+PositionBook::~PositionBook() {
+    const std::scoped_lock lock(_mutex);
+    commitPending();
 }
 
 void PositionBook::releaseStatements() {
@@ -67,6 +76,7 @@ bool PositionBook::prepareTables() {
 std::unique_lock<std::recursive_mutex> PositionBook::access() {
     std::unique_lock lock(_mutex);
     ensureOpen();
+    if (_nBatchDepth == 0) commitPending();
     if (_nBatchDepth > 0 && !_transaction) _transaction.emplace(*this);
     return lock;
 }

@@ -38,6 +38,7 @@ protected:
     };
 
     explicit PositionBook(const Schema& schema) : DataFile(schema.fileName), _schema(schema) {}
+    ~PositionBook() override;
 
     void releaseStatements() override;
     bool holdsTables(const dbBaseClass& database) const override;
@@ -45,6 +46,7 @@ protected:
 private:
     bool prepareTables() override;
     std::unique_lock<std::recursive_mutex> access();
+    void commitPending();
 
     const Schema _schema;
     dbStatement _select;

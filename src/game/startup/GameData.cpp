@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -44,6 +45,7 @@ enum class Found {
     Damaged,
     Shipped,  ///< The file as the archive holds it, or for the version, the one that this build expects.
     Changed,  ///< Whole, but not what was shipped: a book that play has extended, or older data.
+    InUse,    ///< Locked by a connection that is writing it, so that nothing can be told of it now.
 };
 
 std::string dataFolder() {
@@ -119,7 +121,8 @@ bool isUnwritten(const engine::ZipArchive& archive, const char* name, const std:
 }
 
 /// A database of this version that the game never wrote to must be the archive's to the byte. One that it
-/// wrote to, a book that play extended, can only be checked for its structure.
+/// wrote to, a book that play extended, can only be checked for its structure. Its bytes are read under a
+/// read lock: a book that the search or another program is committing to is left alone until the next look.
 Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
     const char* const name = kFiles[index];
     const std::string path = dataFolder() + name;
@@ -127,22 +130,48 @@ Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
     const std::optional<struct stat> status = statusOf(path);
     if (!status || !S_ISREG(status->st_mode) || status->st_size > kDatabaseLimit) return Found::Damaged;
 
-    if (isPresent(journalOf(path))) DataFile::finishInterruptedWrite(path);
+    const DataFile::Look look(path);
+    if (look.isBusy()) return Found::InUse;
     if (archive.isCopyOf(name, path)) return Found::Shipped;
     if (isUnwritten(archive, name, path)) return Found::Damaged;
-    return databaseOf(index).isWholeFile(path) ? Found::Changed : Found::Damaged;
+    return look.isWhole(databaseOf(index)) ? Found::Changed : Found::Damaged;
 }
 
-/// Moves a damaged file out of the way as "<name>.bad", in place of an older one. A regular file stays in
-/// its place until its replacement is whole, so that an interruption finds it damaged again.
+/// "<name>.bad", then "<name>.1.bad", "<name>.2.bad" and so on.
+std::string badName(const std::string& path, int number) {
+    return number == 0 ? path + ".bad" : path + "." + std::to_string(number) + ".bad";
+}
+
+/// The first bad name that is free, so that a file kept as damaged never takes the place of one kept before.
+std::string freeBadName(const std::string& path) {
+    int number = 0;
+    while (isPresent(badName(path, number))) ++number;
+    return badName(path, number);
+}
+
+/// Whether the file is kept under a bad name already, as it is when the start that kept it was interrupted
+/// before its replacement was whole.
+bool isKeptAlready(const std::string& path, const struct stat& status) {
+    struct stat kept {};
+    for (int number = 0; ::lstat(badName(path, number).c_str(), &kept) == 0; ++number) {
+        if (kept.st_dev == status.st_dev && kept.st_ino == status.st_ino) return true;
+    }
+    return false;
+}
+
+void keepAside(const std::string& path) {
+    std::rename(path.c_str(), freeBadName(path).c_str());
+}
+
+/// Keeps a damaged file, and a database's journal, which would be played back onto its replacement, under
+/// a free ".bad" name. A regular file stays in its place until its replacement is whole, so that an
+/// interruption finds it damaged again.
 void keepDamaged(const std::string& path) {
-    const std::string bad = path + ".bad";
-    std::error_code ignored;
-    std::filesystem::remove_all(bad, ignored);
-    if (isPresent(journalOf(path))) engine::files::keepAsBad(journalOf(path));
+    if (isPresent(journalOf(path))) keepAside(journalOf(path));
     const std::optional<struct stat> status = statusOf(path);
-    if (!status || !S_ISREG(status->st_mode) || ::link(path.c_str(), bad.c_str()) != 0) {
-        engine::files::keepAsBad(path);
+    if (status && S_ISREG(status->st_mode) && isKeptAlready(path, *status)) return;
+    if (!status || !S_ISREG(status->st_mode) || ::link(path.c_str(), freeBadName(path).c_str()) != 0) {
+        keepAside(path);
     }
 }
 
@@ -167,9 +196,12 @@ void clearDataFolder() {
     for (const std::filesystem::path& path : doomed) std::filesystem::remove_all(path, error);
 }
 
-void reopenDatabases() {
-    // Those that were open would go on reading the replaced files.
-    for (std::size_t index = 0; index < kVersionIndex; ++index) databaseOf(index).init();
+/// Opens the replaced databases anew, as those that were open would go on with the old files. The others
+/// are left open, with what a writer has yet to commit to them.
+void reopenDatabases(const std::array<bool, kVersionIndex>& replaced) {
+    for (std::size_t index = 0; index < kVersionIndex; ++index) {
+        if (replaced.at(index)) databaseOf(index).init();
+    }
     gameManager().readQuizMaxNo();
 }
 
@@ -178,7 +210,7 @@ void installAll(const engine::ZipArchive& archive) {
     engine::files::remove(dataFolder() + kVersionFile);
     clearDataFolder();
     unpack(archive);
-    reopenDatabases();
+    reopenDatabases({true, true, true});
 }
 
 }  // namespace
@@ -217,7 +249,10 @@ void GameData::installIfNeeded() {
     for (std::size_t index = 0; index < kFiles.size(); ++index) {
         if (found[index] == Found::Damaged && !installFile(archive, kFiles[index])) break;
     }
-    reopenDatabases();
+    std::array<bool, kVersionIndex> replaced{};
+    for (std::size_t index = 0; index < kVersionIndex; ++index)
+        replaced.at(index) = found[index] == Found::Damaged;
+    reopenDatabases(replaced);
 }
 
 void GameData::readVersion() {

@@ -4,18 +4,24 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <random>
+#include <thread>
 
+#include "board_ai/books/BookBatch.h"
 #include "board_ai/books/kivoBestDB.h"
 #include "board_ai/books/kivoNewDB.h"
 #include "engine/core/Files.h"
 #include "engine/core/ZipArchive.h"
+#include "game/Navigation.h"
 #include "game/startup/GameData.h"
 #include "game/startup/mainScene.h"
 #include "support/game/GameTest.h"
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -79,6 +85,46 @@ boardHashData learnedKey() {
 
 const BookBlob kLearned{0x81, 0x11, 0x05};
 
+/// A key of its own for each number, with a stone for each of its bits.
+boardHashData keyOf(int number) {
+    boardHashData key = boardHashData::ofEmptyBox({15, 15});
+    for (int bit = 0; bit < 24; ++bit) {
+        if (number >> bit & 1) key.addStone({bit % 15, bit / 15}, KIVO::DOL_BLACK);
+    }
+    return key;
+}
+
+/// Writes rows into the win/lose book on a thread of its own, one batch after the other, as the search and
+/// the clearing of its table do after the main thread has let go of them.
+class BatchWriter {
+public:
+    static constexpr int kRowsPerBatch = 20;
+
+    explicit BatchWriter(int firstKey) : _next(firstKey) {
+        _thread = std::thread([this] {
+            while (!_stop) {
+                const BookBatch batch;
+                for (int row = 0; row < kRowsPerBatch; ++row) {
+                    kivoNewDB::getInstance()->insert(keyOf(_next++), kLearned);
+                }
+            }
+        });
+    }
+    ~BatchWriter() { stop(); }
+
+    /// The number of the first key that was not written.
+    int stop() {
+        _stop = true;
+        if (_thread.joinable()) _thread.join();
+        return _next;
+    }
+
+private:
+    std::atomic<bool> _stop = false;
+    int _next;
+    std::thread _thread;
+};
+
 class ShippedDataTest : public GameTest {
 protected:
     std::string dataPath(const std::string& name) const { return writable.path("document/data/" + name); }
@@ -98,6 +144,14 @@ protected:
     }
 
     static bool hasLearned(PositionBook& book) { return book.getData(learnedKey()) == kLearned; }
+
+    std::vector<std::string> badFiles() const {
+        std::vector<std::string> bad;
+        for (const std::string& name : writable.list("document/data")) {
+            if (name.ends_with(".bad")) bad.push_back(name);
+        }
+        return bad;
+    }
 
     void expectStartedWithShippedData(const std::string& context) {
         ASSERT_TRUE(mainScene::_this) << context;
@@ -136,6 +190,19 @@ TEST_F(ShippedDataTest, EachDamagedFileIsKeptAsBadAndInstalledAgain) {
     }
 }
 
+TEST_F(ShippedDataTest, OnlyRegularFilesWithContentAreInstalled) {
+    start();
+    for (const char* name : {"kivo.bin", "kivo_b.bin", "quiz.bin", "version"}) {
+        for (const Damage kind : {Damage::Empty, Damage::Folder, Damage::Fifo}) {
+            damage(dataPath(name), kind);
+            EXPECT_FALSE(GameData::isCurrent()) << name << " " << kDamageNames[static_cast<int>(kind)];
+            fs::remove_all(dataPath(name));
+            engine::files::write(dataPath(name), shipped(name));
+            EXPECT_TRUE(GameData::isCurrent()) << name;
+        }
+    }
+}
+
 TEST_F(ShippedDataTest, ABookThatPlayExtendedIsKeptUntilItIsDamaged) {
     start();
     learn();
@@ -150,6 +217,157 @@ TEST_F(ShippedDataTest, ABookThatPlayExtendedIsKeptUntilItIsDamaged) {
     EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == extended);
     EXPECT_FALSE(hasLearned(*kivoNewDB::getInstance()));
     EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance()));
+
+    // Damage found later is kept beside what was kept before.
+    for (const char* bad : {"kivo.bin.1.bad", "kivo.bin.2.bad"}) {
+        learn();
+        quit();
+        const std::string garbage = damage(dataPath("kivo.bin"), Damage::Garbage);
+        start();
+        expectStartedWithShippedData(bad);
+        EXPECT_TRUE(engine::files::read(dataPath(bad)) == garbage) << bad;
+        EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == extended) << bad;
+    }
+}
+
+TEST_F(ShippedDataTest, ADamagedFileIsKeptOnceThoughItsReplacementFailed) {
+    start();
+    quit();
+    const std::string left = damage(dataPath("kivo.bin"), Damage::CutOff);
+    engine::files::setWriteFault(
+        [](engine::files::WriteStep step) { return step == engine::files::WriteStep::Rename; });
+    start();
+    engine::files::setWriteFault({});
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad"));
+
+    restart();
+    expectStartedWithShippedData("replaced at the second start");
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad"));
+    EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == left);
+}
+
+TEST_F(ShippedDataTest, ABookThatPlayExtendedIsCheckedBeyondTheRowsItReads) {
+    start();
+    learn();
+    quit();
+    // The header claims a free page that the file does not have: every row reads, and the next write that
+    // needs a page fails.
+    std::string bytes = *engine::files::read(dataPath("kivo.bin"));
+    constexpr std::size_t kFreePageCountEnd = 40;
+    ++bytes[kFreePageCountEnd - 1];
+    engine::files::write(dataPath("kivo.bin"), bytes);
+    {
+        dbBaseClass book;
+        ASSERT_TRUE(book.open(dataPath("kivo.bin").c_str()));
+        EXPECT_TRUE(book.query("select count(*) from KIVO").next());
+    }
+
+    start();
+    expectStartedWithShippedData("a free page too many");
+    EXPECT_TRUE(engine::files::read(dataPath("kivo.bin.bad")) == bytes);
+    EXPECT_TRUE(engine::files::read(dataPath("kivo.bin")) == shipped("kivo.bin"));
+}
+
+TEST_F(ShippedDataTest, TheJournalOfADamagedBookIsKeptAndNeverPlayedBack) {
+    start();
+    learn();
+    quit();
+    const std::string book = dataPath("kivo.bin");
+    const std::string journal = book + "-journal";
+    {
+        // A write that was cut off after it had begun to change the file: its journal holds what it changed.
+        dbBaseClass writer;
+        ASSERT_TRUE(writer.open(book.c_str()));
+        // A cache of a few pages has it write pages to the file before it ends.
+        writer.execute("PRAGMA cache_size = 10");
+        writer.execute("PRAGMA cache_spill = 1");
+        writer.execute("BEGIN");
+        for (int key = 0; key < 2000; ++key) {
+            writer
+                .query("insert into KIVO(wl, hash) values (?, ?)", dbStatement::Blob(kLearned),
+                       keyOf(key).bytes())
+                .run();
+        }
+        fs::copy_file(journal, journal + ".left");
+        writer.execute("ROLLBACK");
+    }
+    damage(book, Damage::Folder);
+    fs::rename(journal + ".left", journal);
+
+    start();
+    expectStartedWithShippedData("a journal beside a folder");
+    EXPECT_TRUE(engine::files::read(book) == shipped("kivo.bin"));
+    EXPECT_TRUE(fs::is_regular_file(journal + ".bad"));
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched) {
+    const struct {
+        const char* what;
+        const char* lock;
+    } holds[] = {
+        {"locked for itself", "BEGIN EXCLUSIVE"},
+        {"in the middle of a write", "BEGIN IMMEDIATE; DELETE FROM KIVO; DELETE FROM KIVO_B"},
+    };
+    start();
+    for (const auto& hold : holds) {
+        learn();
+        quit();
+        std::array<dbBaseClass, 2> others;
+        for (std::size_t book = 0; book < others.size(); ++book) {
+            ASSERT_TRUE(others[book].open(dataPath(book == 0 ? "kivo.bin" : "kivo_b.bin").c_str()));
+            others[book].execute(hold.lock);
+            ASSERT_TRUE(others[book].inTransaction()) << hold.what;
+        }
+        start();
+        showMainMenu();
+        waitForMenu();
+        EXPECT_THAT(badFiles(), IsEmpty()) << hold.what;
+        for (dbBaseClass& other : others) other.execute("ROLLBACK");
+
+        restart();
+        EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance())) << hold.what;
+        EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance())) << hold.what;
+        EXPECT_THAT(badFiles(), IsEmpty()) << hold.what;
+        for (const std::string& bad : badFiles()) fs::remove_all(dataPath(bad));
+    }
+}
+
+TEST_F(ShippedDataTest, BatchesThatPlayCommitsWhileTheMenuIsEnteredAreKept) {
+    constexpr int kPlayedRows = 20'000;
+    constexpr int kMenuEntries = 30;
+    start();
+    const int shippedRows = kivoNewDB::getInstance()->getRowCount();
+    {
+        // A book that play has extended a lot takes its time to check.
+        const BookBatch batch;
+        for (int key = 0; key < kPlayedRows; ++key) kivoNewDB::getInstance()->insert(keyOf(key), kLearned);
+    }
+    BatchWriter writer(kPlayedRows);
+    for (int entry = 0; entry < kMenuEntries; ++entry) {
+        showMainMenu();
+        waitForMenu();
+    }
+    const int written = writer.stop();
+    ASSERT_GT(written, kPlayedRows + BatchWriter::kRowsPerBatch);
+
+    restart();
+    EXPECT_EQ(kivoNewDB::getInstance()->getRowCount(), shippedRows + written);
+    EXPECT_THAT(badFiles(), IsEmpty());
+}
+
+TEST_F(ShippedDataTest, MendingOneBookKeepsWhatTheOtherHasYetToCommit) {
+    start();
+    {
+        const BookBatch batch;
+        learn("kivo_b.bin");
+        damage(dataPath("kivo_b.bin"), Damage::Garbage);
+        showMainMenu();
+        waitForMenu();
+        EXPECT_TRUE(engine::files::read(dataPath("kivo_b.bin")) == shipped("kivo_b.bin"));
+    }
+    restart();
+    EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance()));
 }
 
 TEST_F(ShippedDataTest, TheQuizzesTellTheVersionWhenItsFileIsDamaged) {
