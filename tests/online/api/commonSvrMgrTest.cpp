@@ -138,6 +138,21 @@ TEST_F(ApiTest, ListedRatingsAreKeptInTheGamesRange) {
     EXPECT_EQ(api()._vecRankUser[0].rating, static_cast<int>(MAX_RATING));
 }
 
+TEST_F(ApiTest, TheStandingThatTheServerReportsIsKeptInTheGamesRange) {
+    start();
+    const std::pair<const char*, unsigned> replies[] = {
+        {R"({"err_cd":0,"dt":{"r":-1,"o":4}})", 11000},
+        {R"({"err_cd":0,"dt":{"r":2147483647,"o":4}})", MAX_RATING},
+    };
+    for (const auto& [reply, rating] : replies) {
+        mine().rating = 11000;
+        answer("get_userinfo", reply);
+        api().getUserInfo("id", myPlayerInfo(), "us", record());
+        EXPECT_EQ(outcome(), Outcome(true, 0)) << reply;
+        EXPECT_EQ(mine().rating, rating) << reply;
+    }
+}
+
 TEST_F(ApiTest, CelebratesOnlyARealRiseInRank) {
     start();
     gameManager().startGame(TGAME_FREE_BOARD);
