@@ -133,6 +133,8 @@ TEST_F(HostilePicture, AnAllowedPictureIsFetchedAndShownAlsoThroughARedirectToIt
 TEST_F(HostilePicture, ThePicturesThatPlayersPutIntoTheRankingAreFetchedOnlyFromAllowedAddresses) {
     rankPlayer("mallory", "Mallory", gameHostElsewhere("/x.png"));
     rankPlayer("trudy", "Trudy", pictures.url("/away.png"));
+    // The picture host's port, on the game's host: the same machine here, so it would be asked.
+    rankPlayer("eve", "Eve", "https://localhost:" + std::to_string(pictures.port()) + "/eve.png");
     rankPlayer("alice", "Alice", pictures.url("/face.png"));
     start();
     tapFrame("main_tab_online");
@@ -142,6 +144,7 @@ TEST_F(HostilePicture, ThePicturesThatPlayersPutIntoTheRankingAreFetchedOnlyFrom
     ASSERT_TRUE(driver->waitUntil([&] { return showsAPicture(); })) << "Alice's own picture";
     ASSERT_TRUE(driver->waitUntil([&] { return std::ranges::count(picturesAsked(), "/away.png") > 0; }));
     expectNoConnectionElsewhere();
+    EXPECT_EQ(std::ranges::count(picturesAsked(), "/eve.png"), 0);
     settle();
     driver->screenshot("ranking_pictures");
 }
