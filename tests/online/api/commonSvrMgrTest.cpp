@@ -111,8 +111,10 @@ TEST_F(ApiTest, ListsOnlyGamesThatHaveBegun) {
     answer("watch_list",
            R"({"err_cd":0,"online_list":[{"rno":1,"data":"1|77"},{"rno":2,"bidx":0,"data":"5"},7,)"
            R"({"rno":3,"bidx":1,"data":"2|7778","u2_nm":"%41"}]})");
-    api().getOnlineGameList(record());
+    // Both replies come in after both requests went out.
+    for (int twice = 0; twice < 2; ++twice) api().getOnlineGameList(record());
     awaitReplies();
+    EXPECT_EQ(api()._vecOnlineGame.size(), 1u);
     api()._nSelectedGame = 1;
     EXPECT_EQ(api().getSelectedGame(), nullptr);
     api()._nSelectedGame = 0;
