@@ -17,7 +17,8 @@ struct AppSettings {
     int roomPort = 7375;
     /// Certificates to trust; empty for the system's.
     std::string caFile;
-    /// Where the sign-in service keeps its players' pictures; the local one has none.
+    /// Where the sign-in service keeps its players' pictures, as "host" or "host:port"; the local one has
+    /// none.
     std::string pictureHost;
 
     /// What the common API knows this application by.

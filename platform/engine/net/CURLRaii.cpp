@@ -1,12 +1,16 @@
 #include "engine/net/CURLRaii.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
-constexpr long kMaxRedirects = 10;
+constexpr long kFirstRedirectCode = 300;
+constexpr long kLastRedirectCode = 399;
 constexpr int kPollMilliseconds = 1000;
 
 /// This machine's own servers are out of any proxy's reach, whatever the environment says.
@@ -36,13 +40,31 @@ bool CURLRaii::init(const HttpRequest& request, const TransferOptions& options) 
     return setOption(CURLOPT_ERRORBUFFER, _errorText.data()) && setOption(CURLOPT_URL, request.url.c_str()) &&
            setOption(CURLOPT_NOPROXY, hostsWithoutProxy().c_str()) && setSafetyRules(options) &&
            setTimeouts(options) && setMethod(request, options) && setHeaders(request) &&
-           setCookies(options.cookieFile);
+           setCookies(options.cookieFile) && setOption(CURLOPT_HEADERFUNCTION, &onHeader) &&
+           setOption(CURLOPT_HEADERDATA, this);
+}
+
+std::size_t CURLRaii::onHeader(char* bytes, std::size_t, std::size_t count, void* curl) {
+    constexpr std::string_view kStatusLine = "HTTP/";
+    constexpr std::string_view kLocation = "location:";
+    const std::string_view line(bytes, count);
+    const auto startsWith = [&](std::string_view start) {
+        return line.size() >= start.size() &&
+               std::ranges::equal(line.substr(0, start.size()), start, [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    // Each answer, also an interim one, begins with its status line.
+    auto& self = *static_cast<CURLRaii*>(curl);
+    if (startsWith(kStatusLine)) self._hasLocation = false;
+    if (startsWith(kLocation)) self._hasLocation = true;
+    return count;
 }
 
 bool CURLRaii::setSafetyRules(const TransferOptions& options) {
-    return setOption(CURLOPT_PROTOCOLS_STR, kProtocols) &&
-           setOption(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) &&
-           setOption(CURLOPT_MAXREDIRS, kMaxRedirects) && setOption(CURLOPT_SSL_VERIFYPEER, 1L) &&
+    // libcurl follows no redirect itself: each is a transfer of its own, so these hold for every address.
+    return setOption(CURLOPT_PROTOCOLS_STR, kProtocols) && setOption(CURLOPT_SSL_VERIFYPEER, 1L) &&
            setOption(CURLOPT_SSL_VERIFYHOST, 2L) &&
            (options.caFile.empty() || setOption(CURLOPT_CAINFO, options.caFile.c_str()));
 }
@@ -62,7 +84,8 @@ bool CURLRaii::setMethod(const HttpRequest& request, const TransferOptions& opti
                          options.methodName.empty() ? name : options.methodName.c_str());
     };
     const auto setRedirects = [&] {
-        return setOption(CURLOPT_FOLLOWLOCATION, long{options.followRedirects});
+        _followsRedirects = options.followRedirects;
+        return true;
     };
     const auto setBody = [&] {
         return setOption(CURLOPT_POST, 1L) && setOption(CURLOPT_POSTFIELDS, request.body.data()) &&
@@ -112,6 +135,21 @@ CURLcode CURLRaii::runUntilDone(const std::stop_token& stop) {
         }
     }
     return CURLE_ABORTED_BY_CALLBACK;
+}
+
+bool CURLRaii::setUrl(const std::string& url) {
+    return setOption(CURLOPT_URL, url.c_str());
+}
+
+bool CURLRaii::isRedirect() const {
+    const long code = responseCode();
+    return _followsRedirects && _hasLocation && code >= kFirstRedirectCode && code <= kLastRedirectCode;
+}
+
+const char* CURLRaii::redirectTarget() const {
+    const char* target = nullptr;
+    if (isRedirect()) curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &target);
+    return target;
 }
 
 long CURLRaii::responseCode() const {

@@ -26,6 +26,8 @@ public:
 
     /// Sets up everything but the body's receiver. The request must outlive the transfer.
     bool init(const HttpRequest& request, const TransferOptions& options);
+    /// Points the next `perform` at another address, the rest staying as it was.
+    bool setUrl(const std::string& url);
 
     template <class Value>
     bool setOption(CURLoption option, Value value) {
@@ -37,11 +39,17 @@ public:
 
     /// The status of the answer being received, or 0 before one arrives.
     long responseCode() const;
+    /// Whether the answer being received is a redirect that the request follows. libcurl follows none
+    /// itself: the caller decides on each.
+    bool isRedirect() const;
+    /// The whole address that the redirect leads to, once its answer is complete; else null.
+    const char* redirectTarget() const;
 
     /// Why the last call returned false.
     std::string error() const;
 
 private:
+    static std::size_t onHeader(char* bytes, std::size_t, std::size_t count, void* curl);
     bool check(CURLcode result);
     bool setSafetyRules(const TransferOptions& options);
     bool setTimeouts(const TransferOptions& options);
@@ -57,6 +65,9 @@ private:
     Handle<CURL, curl_easy_cleanup> _easy;
     Handle<CURLM, curl_multi_cleanup> _multi;
     CURLcode _result = CURLE_OK;
+    bool _followsRedirects = false;
+    /// The answer being received has named a location.
+    bool _hasLocation = false;
 };
 
 }  // namespace engine

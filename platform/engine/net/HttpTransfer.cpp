@@ -23,8 +23,17 @@ public:
     /// Returns why the transfer failed, or nothing.
     std::string run(const std::stop_token& stop) {
         if (!_sink.error().empty()) return _sink.error();
-        if (!_curl.init(_response.request, _options) || !listen() || !_curl.perform(_response.code, stop)) {
-            return _sink.error().empty() ? _curl.error() : _sink.error();
+        if (!allows(_response.request.url)) return kRefused;
+        if (!_curl.init(_response.request, _options) || !listen()) return failure();
+        for (int redirects = 0;; ++redirects) {
+            if (!_curl.perform(_response.code, stop)) return failure();
+            const char* target = _curl.redirectTarget();
+            if (!target) break;
+            if (redirects == TransferOptions::kMaxRedirects) {
+                return "Stopped after " + std::to_string(redirects) + " redirects";
+            }
+            if (!allows(target)) return kRefused;
+            if (!_curl.setUrl(target)) return failure();
         }
         if (!isSuccess(_response.code)) return "The server answered " + std::to_string(_response.code);
         _sink.commit();
@@ -32,6 +41,12 @@ public:
     }
 
 private:
+    static constexpr const char* kRefused = "The address is not one that this request may fetch";
+
+    bool allows(std::string_view url) const { return !_options.allowsAddress || _options.allowsAddress(url); }
+
+    std::string failure() const { return _sink.error().empty() ? _curl.error() : _sink.error(); }
+
     bool isSuccess(long code) const { return code >= HttpResponse::kOk && code <= _options.lastSuccessCode; }
 
     bool listen() {
@@ -42,7 +57,10 @@ private:
     }
 
     static std::size_t onData(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        return static_cast<Transfer*>(transfer)->_sink.append({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        // A redirect's own body is no part of the answer.
+        if (self._curl.isRedirect()) return count;
+        return self._sink.append({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
     }
 
     static int onProgress(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {

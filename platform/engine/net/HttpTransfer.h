@@ -6,6 +6,7 @@
 #include <set>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 #include "engine/net/HttpMessage.h"
 #include "engine/net/Trust.h"
@@ -18,6 +19,7 @@ struct TransferOptions {
     static constexpr std::chrono::seconds kTotalTimeout{60};
     static constexpr std::size_t kMaxBodyInMemory = std::size_t{16} << 20;
     static constexpr std::size_t kMaxBodyInFile = std::size_t{2} << 30;
+    static constexpr int kMaxRedirects = 10;
 
     std::chrono::milliseconds connectTimeout = kConnectTimeout;
     std::chrono::milliseconds totalTimeout = kTotalTimeout;
@@ -27,8 +29,11 @@ struct TransferOptions {
 
     /// A request with another method fails without being sent.
     std::set<HttpMethod> methods = {HttpMethod::Get, HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete};
-    /// Whether GET and DELETE follow redirects; requests with a body never do.
+    /// Whether GET and DELETE follow redirects, at most kMaxRedirects of them; requests with a body never do.
     bool followRedirects = true;
+    /// Only addresses for which it holds are fetched: the request's, and each that a redirect leads to.
+    /// Empty allows every address.
+    std::function<bool(std::string_view url)> allowsAddress;
     /// Statuses from 200 up to this one count as success.
     long lastSuccessCode = 299;
     /// Replaces the method's name on the request line.

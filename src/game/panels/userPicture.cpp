@@ -37,6 +37,7 @@ bool userPicture::init() {
         add(engine::Mask::create(Sprite::create(kSilhouette), kMaskThreshold), center(), kBehindFrameZ);
     _pPicture = window->place(AsyncSprite::create(kSilhouette),
                               {.z = zorder::kFace, .anchor = engine::anchor::kCenter});
+    _pPicture->_isAllowedAddress = isPictureAddress;
     return true;
 }
 

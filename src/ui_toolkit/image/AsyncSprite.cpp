@@ -76,7 +76,7 @@ void AsyncSprite::download(const std::string& url) {
         self->onHttpRequestCompleted(response);
     };
     HttpCacheClient::getInstance()->sendImmediate({.url = url, .tag = _strKey, .callback = complete},
-                                                  _cacheType);
+                                                  _cacheType, {}, {.allowsAddress = _isAllowedAddress});
 }
 
 void AsyncSprite::onHttpRequestCompleted(const HttpResponse& response) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "_common/network/cache/HttpCacheClient.h"
 #include "engine/scene/Node.h"
@@ -45,6 +46,8 @@ public:
     /// Its width is taken off the picture's before fitting, which crops the sides.
     engine::Size _trimSize;
     HttpCacheClient::CacheType _cacheType = HttpCacheClient::CacheType::IMAGE;
+    /// Downloads only from addresses for which it holds, also where a redirect leads; empty allows any.
+    std::function<bool(std::string_view url)> _isAllowedAddress;
 
 private:
     void initCustom(const std::string& placeholder, TIMAGE_SOURCE source);

@@ -37,9 +37,43 @@ TEST_F(HttpTest, FollowsRedirectsButNotForEver) {
     server.answer("/old", {.status = 302, .body = "moved", .headers = {"Location: /new"}});
     server.answer("/new", {.body = "here"});
     server.answer("/loop", {.status = 302, .headers = {"Location: /loop"}});
+    server.answer("/nowhere", {.status = 302, .body = "no location"});
 
     EXPECT_EQ(performTransfer({.url = server.url("/old")}).body, "here");
     EXPECT_THAT(performTransfer({.url = server.url("/loop")}).error, HasSubstr("redirects"));
+    EXPECT_EQ(performTransfer({.url = server.url("/nowhere")}).body, "no location");
+
+    // A chain from /hop0 through /hop11 to an answer: ten redirects are followed, the eleventh is not.
+    constexpr int kHops = 11;
+    const auto hop = [](int number) { return "/hop" + std::to_string(number); };
+    for (int i = 0; i < kHops; ++i)
+        server.answer(hop(i), {.status = 301, .headers = {"Location: " + hop(i + 1)}});
+    server.answer(hop(kHops), {.body = "end"});
+    EXPECT_EQ(performTransfer({.url = server.url(hop(1))}).body, "end");
+    EXPECT_THAT(performTransfer({.url = server.url(hop(0))}).error, HasSubstr("redirects"));
+    EXPECT_FALSE(performTransfer({.url = server.url("/old")}, {.followRedirects = false}).succeeded);
+}
+
+TEST_F(HttpTest, FetchesOnlyAddressesThatTheRequestAllows) {
+    server.answer("/in", {.status = 302, .body = "moved", .headers = {"Location: /also-in"}});
+    server.answer("/also-in", {.status = 307, .headers = {"Location: " + server.url("/out")}});
+    server.answer("/out", {.body = "secret"});
+    std::vector<std::string> asked;
+    const TransferOptions inside{.allowsAddress = [&](std::string_view url) {
+        asked.emplace_back(url);
+        return !url.ends_with("/out");
+    }};
+
+    const auto redirected = performTransfer({.url = server.url("/in")}, inside);
+    EXPECT_FALSE(redirected.succeeded);
+    EXPECT_EQ(redirected.body, "");
+    EXPECT_FALSE(performTransfer({.url = server.url("/out")}, inside).succeeded);
+
+    EXPECT_THAT(asked, ElementsAre(server.url("/in"), server.url("/also-in"), server.url("/out"),
+                                   server.url("/out")));
+    std::vector<std::string> fetched;
+    for (const ScriptedServer::Request& request : server.requests()) fetched.push_back(request.target);
+    EXPECT_THAT(fetched, ElementsAre("/in", "/also-in"));
 }
 
 TEST_F(HttpTest, FetchesNothingButHttp) {

@@ -111,8 +111,10 @@ TEST_F(ApiTest, ListsOnlyGamesThatHaveBegun) {
     answer("watch_list",
            R"({"err_cd":0,"online_list":[{"rno":1,"data":"1|77"},{"rno":2,"bidx":0,"data":"5"},7,)"
            R"({"rno":3,"bidx":1,"data":"2|7778","u2_nm":"%41"}]})");
-    api().getOnlineGameList(record());
+    // Both replies come in after both requests went out.
+    for (int twice = 0; twice < 2; ++twice) api().getOnlineGameList(record());
     awaitReplies();
+    EXPECT_EQ(api()._vecOnlineGame.size(), 1u);
     api()._nSelectedGame = 1;
     EXPECT_EQ(api().getSelectedGame(), nullptr);
     api()._nSelectedGame = 0;
@@ -136,6 +138,21 @@ TEST_F(ApiTest, ListedRatingsAreKeptInTheGamesRange) {
     EXPECT_EQ(api().getSelectedGame()->user2Rating, static_cast<int>(MAX_RATING));
     ASSERT_EQ(api()._vecRankUser.size(), 1u);
     EXPECT_EQ(api()._vecRankUser[0].rating, static_cast<int>(MAX_RATING));
+}
+
+TEST_F(ApiTest, TheStandingThatTheServerReportsIsKeptInTheGamesRange) {
+    start();
+    const std::pair<const char*, unsigned> replies[] = {
+        {R"({"err_cd":0,"dt":{"r":-1,"o":4}})", 11000},
+        {R"({"err_cd":0,"dt":{"r":2147483647,"o":4}})", MAX_RATING},
+    };
+    for (const auto& [reply, rating] : replies) {
+        mine().rating = 11000;
+        answer("get_userinfo", reply);
+        api().getUserInfo("id", myPlayerInfo(), "us", record());
+        EXPECT_EQ(outcome(), Outcome(true, 0)) << reply;
+        EXPECT_EQ(mine().rating, rating) << reply;
+    }
 }
 
 TEST_F(ApiTest, CelebratesOnlyARealRiseInRank) {

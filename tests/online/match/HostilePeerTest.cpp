@@ -1,13 +1,8 @@
 // Players who send what an honest game never would, over the real server, with the test as those players.
 
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 #include "_common/AppSettings.h"
 #include "_common/text/StrUtil.h"
@@ -19,7 +14,7 @@
 #include "server/support/ClientFrames.h"
 #include "server/support/RoomClient.h"
 #include "support/game/PlayTest.h"
-#include "support/net/SilentPort.h"
+#include "support/net/CountingHost.h"
 #include "ui_toolkit/image/AsyncSprite.h"
 
 using test::gameFrame;
@@ -29,34 +24,6 @@ using testing::HasSubstr;
 using testing::Optional;
 
 namespace {
-
-/// A host on this machine that counts who connects to it, and hangs up on them at once.
-class CountingHost {
-public:
-    CountingHost() : _thread([this](std::stop_token stop) { serve(stop); }) {}
-
-    std::string url(const std::string& path) const {
-        return "https://127.0.0.1:" + std::to_string(_port.number()) + path;
-    }
-    int connections() const { return _connections; }
-
-private:
-    void serve(const std::stop_token& stop) {
-        constexpr int kPollMilliseconds = 20;
-        while (!stop.stop_requested()) {
-            pollfd waiting{.fd = _port.descriptor(), .events = POLLIN};
-            if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
-            if (const int peer = accept(_port.descriptor(), nullptr, nullptr); peer >= 0) {
-                ++_connections;
-                close(peer);
-            }
-        }
-    }
-
-    const SilentPort _port;
-    std::atomic<int> _connections = 0;
-    std::jthread _thread;
-};
 
 /// The game on this machine, with the real server beside it, and the test as the other players there.
 class HostilePeer : public PlayTest {

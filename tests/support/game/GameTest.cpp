@@ -81,9 +81,9 @@ void GameTest::restart() {
     start(_window);
 }
 
-void GameTest::startServer() {
-    _server = std::make_unique<server::Server>(
-        server::ServerOptions{.dataDir = _serverData.path(), .apiPort = 0, .roomPort = 0});
+void GameTest::startServer(std::optional<server::CertificateFiles> certificate) {
+    _server = std::make_unique<server::Server>(server::ServerOptions{
+        .dataDir = _serverData.path(), .apiPort = 0, .roomPort = 0, .certificate = std::move(certificate)});
     AppSettings& settings = AppSettings::get();
     settings.apiPort = _server->apiPort();
     settings.roomPort = _server->roomPort();

@@ -7,6 +7,7 @@
 
 #include "game/GameManager.h"
 #include "game/startup/AppEntry.h"
+#include "server/tls/Certificate.h"
 #include "services/local/LocalServices.h"
 #include "support/DeviceTest.h"
 #include "support/ui/Driver.h"
@@ -36,8 +37,9 @@ protected:
     /// Makes `services` ahead of the start, for a test that sets them up.
     void prepareServices();
 
-    /// Runs the real server in this process, and points the game at it. Call it before the start.
-    void startServer();
+    /// Runs the real server in this process, and points the game at it. Call it before the start. Without a
+    /// certificate the server makes its own.
+    void startServer(std::optional<server::CertificateFiles> certificate = {});
     void stopServer();
 
     /// Selects a language by its code and rebuilds the menu, as the language popup does.

@@ -230,6 +230,10 @@ std::string ScriptedServer::caFile() const {
     return _implementation->files.certificate;
 }
 
+std::string ScriptedServer::keyFile() const {
+    return _implementation->files.key;
+}
+
 void ScriptedServer::useInAppSettings() const {
     AppSettings& settings = AppSettings::get();
     settings.serverHost = "127.0.0.1";

@@ -41,6 +41,8 @@ public:
     std::string url(const std::string& target = "/") const;
     std::string socketUrl() const;
     std::string caFile() const;
+    /// The private key of the certificate, for another server that should be trusted as this one is.
+    std::string keyFile() const;
     /// Makes this the game's API, room and store server in AppSettings.
     void useInAppSettings() const;
 

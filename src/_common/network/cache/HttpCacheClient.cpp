@@ -28,8 +28,11 @@ bool copyEntry(const Table& table, const std::string& key, Target& target) {
 
 HttpCacheClient::HttpCacheClient() : _strCachePath(PathManager::getInstance()->getCachePath()) {}
 
-void HttpCacheClient::sendImmediate(HttpRequest request, CacheType type, const std::string& fileName) {
-    if (prepareToSend(request, type, fileName)) engine::HttpClient::main().sendImmediate(std::move(request));
+void HttpCacheClient::sendImmediate(HttpRequest request, CacheType type, const std::string& fileName,
+                                    engine::TransferOptions options) {
+    if (prepareToSend(request, type, fileName)) {
+        engine::HttpClient::main().sendImmediate(std::move(request), std::move(options));
+    }
 }
 
 void HttpCacheClient::send(HttpRequest request, CacheType type) {

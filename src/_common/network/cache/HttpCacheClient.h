@@ -9,6 +9,7 @@
 #include "_common/Singleton.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/net/HttpMessage.h"
+#include "engine/net/HttpTransfer.h"
 #include "engine/render/Texture.h"
 
 /// Stands in front of the engine's HTTP client and keeps what it fetched for the rest of the run.
@@ -28,8 +29,9 @@ public:
     HttpCacheClient();
 
     /// `fileName` is where a FILE answer goes: a full path, a name in the cache folder, or empty for a
-    /// name made from the request.
-    void sendImmediate(engine::HttpRequest request, CacheType type, const std::string& fileName = {});
+    /// name made from the request. A request that the cache cannot answer is carried out with `options`.
+    void sendImmediate(engine::HttpRequest request, CacheType type, const std::string& fileName = {},
+                       engine::TransferOptions options = {});
     /// The same through the engine's queue.
     void send(engine::HttpRequest request, CacheType type);
 
