@@ -69,7 +69,8 @@ TEST_F(LabelsTest, ATextCutShortKeepsTheLongestBeginningThatFitsWithItsEllipsis)
     for (const char* text :
          {"Wilhelmina Wonderwood of the Seven Hills", "Вильгельмина из Семи Холмов навсегда",
           "五つ並べると勝ちです五つ並べると勝ちです", "Tiếng Việt có dấu thật là dài quá",
-          "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"}) {
+          "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", "محمد بن موسى الخوارزمي الفلكي",
+          "🀄🀄 Mahjong 🀄🀄 master of tiles"}) {
         for (const int width : {0, 15, 120, 333}) {
             LabelEx* label = makeLabel(text, {.size = 30, .outline = 1});
             TextLayout::shortenLabelTTFString(label, width);
