@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "_common/text/PlayerName.h"
 #include "_common/text/StrUtil.h"
 #include "engine/core/Utf.h"
 
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxNameCharacters = 64;
 constexpr std::size_t kCountryCodeLength = 2;
 
 }  // namespace
@@ -28,7 +28,7 @@ std::string displayText(std::string_view text, std::size_t maxCharacters) {
 }
 
 std::string playerName(std::string_view text) {
-    return displayText(text, kMaxNameCharacters);
+    return displayText(text, kMostNameCharacters);
 }
 
 std::string countryCode(std::string_view text) {

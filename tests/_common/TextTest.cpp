@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "_common/text/NumberText.h"
+#include "_common/text/PlayerName.h"
 #include "_common/text/StrUtil.h"
 #include "_common/text/UrlText.h"
 
@@ -135,6 +136,24 @@ TEST(UrlText, EncodesAndDecodesEveryByte) {
                 {URLdecode("%2F%4"), "/4"},
                 {URLdecode("a%"), "a"},
                 {__url2UniqueName("https://a.b:1/c"), "httpsa.b1c"}});
+}
+
+TEST(PlayerName, AnOverlongNameKeepsItsFirstCharactersWhole) {
+    const auto times = [](std::string_view piece, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    ASSERT_EQ(kMostNameCharacters, 64u);
+    expectEach({{cutName("Mallory"), "Mallory"},
+                {cutName(times("M", 64)), times("M", 64)},
+                {cutName(times("M", 15000)), times("M", 64)},
+                {cutName(times("é", 64)), times("é", 64)},
+                {cutName(times("é", 65)), times("é", 64)},
+                {cutName(times("名", 7000)), times("名", 64)},
+                {cutName(times("🀄", 65) + "x"), times("🀄", 64)},
+                {cutName(times("a\xC3", 30)), times("a\xC3", 30)},
+                {cutName(times("a\xC3", 40)), times("a\uFFFD", 32)}});
 }
 
 }  // namespace

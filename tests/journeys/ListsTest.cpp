@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "_common/text/PlayerName.h"
+#include "engine/text/Paragraph.h"
 #include "game/Navigation.h"
 #include "game/board/clippingBoard.h"
 #include "game/data/moreDataMgr.h"
@@ -224,6 +228,71 @@ TEST_F(Lists, AGameThatHasLeftTheWatchListIsNotStarted) {
     commonSvrMgr::getInstance()->_vecOnlineGame.pop_back();
     tapPreview(1);
     EXPECT_FALSE(gameScene::_this);
+}
+
+TEST_F(Lists, OverlongNamesFromTheServerAreCutAsTheyArrive) {
+    const std::string name(15000, 'M');
+    const std::string cut(kMostNameCharacters, 'M');
+    answer("rank_list",
+           R"({"err_cd":0,"rk":1,"list":[{"nm":")" + name + R"(","rt":24000,"w":1,"l":2,"d":3}]})");
+    answer("watch_list", R"({"err_cd":0,"online_list":[{"rno":1,"bidx":0,"data":"1|7778","u1_rt":12400,)"
+                         R"("u1_cc":"se","u1_nm":")" +
+                             name + R"(","u2_rt":19800,"u2_cc":"jp","u2_nm":")" + name + R"("}]})");
+    const long before = engine::Paragraph::laidOutCharacters();
+
+    openOnline("Rank");
+    ASSERT_EQ(commonSvrMgr::getInstance()->_vecRankUser.size(), 1u);
+    EXPECT_EQ(commonSvrMgr::getInstance()->_vecRankUser[0].name, cut);
+    driver->screenshot("long_name_ranking");
+    EXPECT_TRUE(driver->sees("MMM..."));
+    driver->back();
+    waitForMenu();
+
+    openOnline("BTN_TEXT_WATCH");
+    ASSERT_EQ(commonSvrMgr::getInstance()->_vecOnlineGame.size(), 1u);
+    const SONLINE_GAME& game = commonSvrMgr::getInstance()->_vecOnlineGame[0];
+    EXPECT_EQ(std::pair(game.user1Name, game.user2Name), std::pair(cut, cut));
+    driver->screenshot("long_name_watch_list");
+    EXPECT_TRUE(driver->sees("MMM..."));
+    tapPreview(0);
+    ASSERT_TRUE(gameScene::_this);
+    EXPECT_TRUE(driver->sees("MMM..."));
+    EXPECT_FALSE(driver->sees(cut + 'M'));
+    EXPECT_LT(engine::Paragraph::laidOutCharacters() - before, 15000);
+}
+
+TEST_F(Lists, AStoredGameWithAnOverlongNameOpensWithTheNameCutAndTheRestKept) {
+    // As an earlier version stored it: the name whole in the records file.
+    moreDataMgr::getInstance()->addGameResultOnline({.mb = false,
+                                                     .oau = "7",
+                                                     .on = std::string(15000, 'M'),
+                                                     .or_ = 15230,
+                                                     .occ = "de",
+                                                     .mr = 11840,
+                                                     .ort = GAMERESULT::TRESULT_WIN,
+                                                     .od = recordOf("H8 H9 I8"),
+                                                     .lk = true},
+                                                    true);
+    ASSERT_GT(std::filesystem::file_size(moreDataMgr::getFullPathForGiboRecord(moreDataMgr::KIND_ONLINE)),
+              15000u);
+    restart();
+    const long before = engine::Paragraph::laidOutCharacters();
+    requestOnline("BTN_TEXT_RECORD");
+    const std::string cut(kMostNameCharacters, 'M');
+    EXPECT_TRUE(driver->findText(cut)) << "the history's row holds the name that is kept";
+    EXPECT_FALSE(driver->sees(cut + 'M'));
+    tapPreview(0);
+    ASSERT_TRUE(gameScene::_this);
+    EXPECT_EQ(board().getMoves(), points("H8 H9 I8"));
+    EXPECT_TRUE(driver->sees("MMM..."));
+    EXPECT_LT(engine::Paragraph::laidOutCharacters() - before, 15000);
+
+    const SGIBO_RECORD* record = moreDataMgr::getInstance()->getSelectedGibo();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(
+        std::tuple(record->mb, record->oau, record->on, record->or_, record->occ, record->mr, record->ort,
+                   record->od, record->lk),
+        std::tuple(false, "7", cut, 15230, "de", 11840, GAMERESULT::TRESULT_WIN, recordOf("H8 H9 I8"), true));
 }
 
 }  // namespace

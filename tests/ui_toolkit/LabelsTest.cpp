@@ -1,5 +1,7 @@
 #include "ToolkitTest.h"
 #include "engine/core/Files.h"
+#include "engine/core/Utf.h"
+#include "engine/text/Paragraph.h"
 #include "ui_toolkit/label/Labels.h"
 #include "ui_toolkit/label/TextLayout.h"
 
@@ -56,6 +58,33 @@ TEST_F(LabelsTest, TextLayoutEndsInAnEllipsisOrRunsToAndFro) {
     EXPECT_NEAR(label->bounds().right(), 120, 0.1);
     box->stopMarquee();
     EXPECT_EQ(label->position(), engine::Point());
+}
+
+TEST_F(LabelsTest, ATextCutShortKeepsTheLongestBeginningThatFitsWithItsEllipsis) {
+    const auto longestFitting = [](const LabelEx& label, const std::string& text, float width) {
+        std::u32string kept = engine::toUtf32(text);
+        while (!kept.empty() && label.widthOf(engine::toUtf8(kept) + "...") > width) kept.pop_back();
+        return engine::toUtf8(kept) + "...";
+    };
+    for (const char* text :
+         {"Wilhelmina Wonderwood of the Seven Hills", "Вильгельмина из Семи Холмов навсегда",
+          "五つ並べると勝ちです五つ並べると勝ちです", "Tiếng Việt có dấu thật là dài quá",
+          "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", "محمد بن موسى الخوارزمي الفلكي",
+          "🀄🀄 Mahjong 🀄🀄 master of tiles"}) {
+        for (const int width : {0, 15, 120, 333}) {
+            LabelEx* label = makeLabel(text, {.size = 30, .outline = 1});
+            TextLayout::shortenLabelTTFString(label, width);
+            EXPECT_EQ(label->text(), longestFitting(*label, text, static_cast<float>(width))) << width;
+        }
+    }
+
+    // A text is laid out whole a few times, not once for each of its characters.
+    const std::string longName(15000, 'w');
+    LabelEx* label = makeLabel(longName, {.size = 36});
+    const long before = engine::Paragraph::laidOutCharacters();
+    TextLayout::shortenLabelTTFString(label, 250);
+    EXPECT_THAT(label->text(), testing::MatchesRegex("w+\\.\\.\\."));
+    EXPECT_LT(engine::Paragraph::laidOutCharacters() - before, 3 * 15000);
 }
 
 }  // namespace

@@ -88,7 +88,17 @@ BitmapTextBlock::BitmapTextBlock(const std::string& text, const TextStyle& style
         }
         pen.y -= lineHeight;
     }
+    if (!lines.empty()) {
+        float end = 0;
+        for (std::size_t i = 0; i < lines.front().size(); ++i) {
+            _firstLineEnds.push_back(end += ruler.advance(lines.front(), i));
+        }
+    }
     if (style.italic) _slant = {.yAxis = {kItalicSlope, 1}, .origin = {-kItalicSlope * _size.height / 2, 0}};
+}
+
+std::size_t BitmapTextBlock::charactersWithin(float width) const {
+    return static_cast<std::size_t>(std::ranges::upper_bound(_firstLineEnds, width) - _firstLineEnds.begin());
 }
 
 void BitmapTextBlock::draw(Renderer& renderer, const DrawState& state) {

@@ -17,6 +17,7 @@ public:
     BitmapTextBlock(const std::string& text, const TextStyle& style, const BitmapFont& font);
 
     Size size() const override { return _size; }
+    std::size_t charactersWithin(float width) const override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
@@ -30,6 +31,8 @@ private:
 
     std::vector<Quad> _quads;
     Size _size;
+    /// Where the pen stands after each character of the first line, from the line's start.
+    std::vector<float> _firstLineEnds;
     Shadow _shadow;
     /// Slants the glyphs of an italic text.
     Transform _slant;

@@ -49,9 +49,11 @@ void Label::setBitmapFont(std::shared_ptr<const BitmapFont> font) {
 }
 
 float Label::widthOf(std::string_view text) const {
-    TextStyle unwrapped = _style;
-    unwrapped.box = {};
-    return text.empty() ? 0 : typeset(wellFormed(text), unwrapped)->size().width;
+    return text.empty() ? 0 : typesetUnwrapped(text)->size().width;
+}
+
+std::size_t Label::charactersWithin(std::string_view text, float width) const {
+    return text.empty() ? 0 : typesetUnwrapped(text)->charactersWithin(width);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
@@ -61,6 +63,12 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
 std::unique_ptr<TextBlock> Label::typeset(const std::string& text, const TextStyle& style) const {
     if (_bitmapFont) return std::make_unique<BitmapTextBlock>(text, style, *_bitmapFont);
     return std::make_unique<SystemTextBlock>(text, style);
+}
+
+std::unique_ptr<TextBlock> Label::typesetUnwrapped(std::string_view text) const {
+    TextStyle unwrapped = _style;
+    unwrapped.box = {};
+    return typeset(wellFormed(text), unwrapped);
 }
 
 void Label::refresh() {

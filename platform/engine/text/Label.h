@@ -41,6 +41,9 @@ public:
 
     /// The width that another text would have in this label's font, unwrapped.
     float widthOf(std::string_view text) const;
+    /// How many characters from the start of another text, unwrapped in this label's font, end within that
+    /// width. It costs one layout of the text.
+    std::size_t charactersWithin(std::string_view text, float width) const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -53,6 +56,7 @@ private:
         setStyle(changed);
     }
     std::unique_ptr<TextBlock> typeset(const std::string& text, const TextStyle& style) const;
+    std::unique_ptr<TextBlock> typesetUnwrapped(std::string_view text) const;
     void refresh();
 
     std::string _text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Utf.h"
@@ -34,6 +35,10 @@ PangoContext* unhintedContext() {
         return made;
     }();
     return context.get();
+}
+
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 bool isHangul(char32_t character) {
@@ -101,6 +106,7 @@ void Paragraph::LayoutRelease::operator()(PangoLayout* layout) const {
 Paragraph::Paragraph(const std::string& text, TextStyle style)
     : _style(std::move(style)), _layout(pango_layout_new(unhintedContext())) {
     std::u32string characters = toUtf32(text);
+    _laidOutCharacters += static_cast<long>(characters.size());
     if (_style.box.width > 0) {
         characters = withKoreanWordsJoined(characters);
         pango_layout_set_width(_layout.get(), pango_units_from_double(_style.box.width));
@@ -140,6 +146,36 @@ void Paragraph::arrangeLines() {
     const float lean = _style.italic ? _style.fontSize / 4 : 0;
     _inkArea = grown(_inkArea, _style.outline.width / 2 + lean + 1);
     _inkArea = enclosing(_inkArea, Rect(_inkArea.origin() + _style.shadow.offset, _inkArea.size()));
+}
+
+std::size_t Paragraph::charactersWithin(float width) const {
+    const PangoLayoutLine* line = pango_layout_get_line_readonly(_layout.get(), 0);
+    if (!line) return 0;
+    const std::string_view text(pango_layout_get_text(_layout.get()) + line->start_index,
+                                static_cast<std::size_t>(line->length));
+
+    // The advance of each cluster, at the byte where it begins. Clusters come in the order in which they are
+    // seen, which is not that of the text where it runs from right to left.
+    std::vector<float> advances(text.size());
+    const Handle<PangoLayoutIter, pango_layout_iter_free> cluster(pango_layout_get_iter(_layout.get()));
+    do {
+        const auto start =
+            static_cast<std::size_t>(pango_layout_iter_get_index(cluster.get()) - line->start_index);
+        if (start >= text.size()) break;
+        PangoRectangle logical;
+        pango_layout_iter_get_cluster_extents(cluster.get(), nullptr, &logical);
+        advances[start] += fromPango(logical.width);
+    } while (pango_layout_iter_next_cluster(cluster.get()));
+
+    std::size_t count = 0;
+    float end = 0;
+    for (std::size_t byte = 0; byte < text.size(); ++count) {
+        end += advances[byte];
+        if (end > width) break;
+        do ++byte;
+        while (byte < text.size() && isContinuation(text[byte]));
+    }
+    return count;
 }
 
 Paragraph::Picture Paragraph::paint(Scale pixelsPerUnit, Color color) const {

@@ -25,12 +25,17 @@ public:
     Paragraph(const std::string& text, TextStyle style);
 
     Size size() const { return _size; }
+    /// How many characters from the start of the first line end within that width.
+    std::size_t charactersWithin(float width) const;
     /// What the glyphs cover, with their outline and shadow.
     const Rect& inkArea() const { return _inkArea; }
 
     /// Paints at that many pixels to the unit, or at as many as a bitmap can hold. A pixel's corner falls on
     /// the label's origin.
     Picture paint(Scale pixelsPerUnit, Color color) const;
+
+    /// How many characters all paragraphs together have laid out.
+    static long laidOutCharacters() { return _laidOutCharacters; }
 
 private:
     struct LayoutRelease {
@@ -39,6 +44,8 @@ private:
 
     void arrangeLines();
     void paintGlyphs(_cairo* canvas, Point offset, Color fill, Color outline) const;
+
+    static inline long _laidOutCharacters = 0;
 
     TextStyle _style;
     std::unique_ptr<_PangoLayout, LayoutRelease> _layout;

@@ -12,6 +12,7 @@ public:
     SystemTextBlock(const std::string& text, const TextStyle& style) : _paragraph(text, style) {}
 
     Size size() const override { return _paragraph.size(); }
+    std::size_t charactersWithin(float width) const override { return _paragraph.charactersWithin(width); }
     void draw(Renderer& renderer, const DrawState& state) override;
 
     /// How often any text has been painted.

@@ -4,6 +4,7 @@
 
 #include "_common/storage/PathManager.h"
 #include "_common/storage/SaveFile.h"
+#include "_common/text/PlayerName.h"
 #include "game/GameManager.h"
 #include "online/api/commonSvrMgr.h"
 #include "screens/menu/mainTabButton.h"
@@ -19,7 +20,7 @@ SGIBO_RECORD readRecord(const JsonValue& object) {
         .ail = std::clamp(getJsonInt32Value(object, "ail", SGIBO_RECORD::ONLINE_LEVEL),
                           SGIBO_RECORD::ONLINE_LEVEL, AI_LEVEL_COUNT - 1),
         .oau = getJsonStringValue(object, "oau"),
-        .on = getJsonStringValue(object, "on"),
+        .on = cutName(getJsonStringValue(object, "on")),
         .or_ = getJsonInt32Value(object, "or"),
         .occ = getJsonStringValue(object, "occ"),
         .mr = getJsonInt32Value(object, "mr"),

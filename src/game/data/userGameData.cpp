@@ -6,6 +6,7 @@
 
 #include "_common/json/JsonRead.h"
 #include "_common/json/JsonWrite.h"
+#include "_common/text/PlayerName.h"
 #include "_common/text/StrUtil.h"
 #include "_common/text/UrlText.h"
 #include "game/data/RatingLimit.h"
@@ -39,7 +40,7 @@ void takeOverOpponentIdentity(const JsonValue& object) {
     const std::string picture = getJsonStringValue(object, "iuc");
     const std::string name = getJsonStringValue(object, "unc");
     if (!picture.empty()) gameCenterMpSvr::getInstance()->_opInfo.customImgUrl = picture;
-    if (!name.empty()) gameCenterMpSvr::getInstance()->_opInfo.customName = URLdecode(name);
+    if (!name.empty()) gameCenterMpSvr::getInstance()->_opInfo.customName = cutName(URLdecode(name));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "_common/device/PlatformManager.h"
 #include "_common/json/JsonRead.h"
 #include "_common/text/NumberText.h"
+#include "_common/text/PlayerName.h"
 #include "_common/text/StrUtil.h"
 #include "_common/text/UrlText.h"
 #include "engine/core/Scheduler.h"
@@ -58,11 +59,11 @@ std::optional<SONLINE_GAME> readOnlineGame(const JsonValue& object) {
         .user1Id = getJsonStringValue(object, "u1_ci"),
         .user1Rating = ratingOf(object, "u1_rt"),
         .user1Country = getJsonStringValue(object, "u1_cc"),
-        .user1Name = URLdecode(getJsonStringValue(object, "u1_nm")),
+        .user1Name = cutName(URLdecode(getJsonStringValue(object, "u1_nm"))),
         .user2Id = getJsonStringValue(object, "u2_ci"),
         .user2Rating = ratingOf(object, "u2_rt"),
         .user2Country = getJsonStringValue(object, "u2_cc"),
-        .user2Name = URLdecode(getJsonStringValue(object, "u2_nm")),
+        .user2Name = cutName(URLdecode(getJsonStringValue(object, "u2_nm"))),
         .blackIdx = std::min(blackIdx, 1),
         .gameNo = StrUtil::toInt(data[0]),
         .moves = data[1],
@@ -71,7 +72,7 @@ std::optional<SONLINE_GAME> readOnlineGame(const JsonValue& object) {
 
 SRANK_USER readRankUser(const JsonValue& object) {
     return {
-        .name = URLdecode(getJsonStringValue(object, "nm")),
+        .name = cutName(URLdecode(getJsonStringValue(object, "nm"))),
         .imgUrl = getJsonStringValue(object, "url"),
         .country = getJsonStringValue(object, "cc"),
         .rating = ratingOf(object, "rt"),

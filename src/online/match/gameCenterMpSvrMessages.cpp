@@ -2,6 +2,7 @@
 
 #include "_common/json/JsonRead.h"
 #include "_common/json/JsonWrite.h"
+#include "_common/text/PlayerName.h"
 #include "_common/text/UrlText.h"
 #include "_common/time/zumbraTimer.h"
 #include "game/GameManager.h"
@@ -84,8 +85,8 @@ bool gameCenterMpSvr::readOpponentIdentity(const std::string& senderId, const st
     if (_bWatching || _bOpInfoReceived || !parseJson(payload, info)) return false;
     _opInfo = {
         .id = senderId,
-        .name = getJsonStringValue(info, "uno"),
-        .customName = URLdecode(getJsonStringValue(info, "unc")),
+        .name = cutName(getJsonStringValue(info, "uno")),
+        .customName = cutName(URLdecode(getJsonStringValue(info, "unc"))),
         .imgUrl = getJsonStringValue(info, "iuo"),
         .customImgUrl = getJsonStringValue(info, "iuc"),
     };

@@ -1,5 +1,7 @@
 #include "ui_toolkit/label/TextLayout.h"
 
+#include <algorithm>
+
 #include "_common/text/StrUtil.h"
 #include "engine/core/Utf.h"
 #include "engine/scene/Actions.h"
@@ -70,7 +72,10 @@ void TextLayout::shortenLabelTTFString(engine::Label* label, int width) {
         return label->widthOf(text) <= static_cast<float>(width);
     };
     if (fits(label->text())) return;
+    // The ellipsis takes room, so no more than the characters that fit alone can be kept; one layout of the
+    // whole text tells how many those are, and only shorter beginnings are laid out.
     std::u32string kept = engine::toUtf32(label->text());
+    kept.resize(std::min(kept.size(), label->charactersWithin(label->text(), static_cast<float>(width)) + 1));
     while (!kept.empty() && !fits(engine::toUtf8(kept) + kEllipsis)) kept.pop_back();
     label->setText(engine::toUtf8(kept) + kEllipsis);
 }

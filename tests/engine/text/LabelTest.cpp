@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Utf.h"
 #include "engine/scene/Actions.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/Label.h"
@@ -160,6 +161,35 @@ TEST_F(LabelTest, BitmapFontIsSetInDesignUnits) {
     label->setText("AB AA BBB");
     label->setLineWidth(50);
     EXPECT_EQ(label->size(), Size(50, 160));
+}
+
+TEST_F(LabelTest, CountsTheCharactersOfAnotherTextThatEndWithinAWidth) {
+    // Kerning draws B towards A: the pen stands at 10, 22, 32 and 44 after the characters of ABAB.
+    Label* blocks = show({}, {});
+    blocks->setBitmapFont(blockFont());
+    const std::pair<float, std::size_t> stops[] = {{0, 0}, {9.9f, 0}, {10, 1}, {21.9f, 1}, {32, 3}, {500, 4}};
+    for (const auto& [width, count] : stops)
+        EXPECT_EQ(blocks->charactersWithin("ABAB", width), count) << width;
+    EXPECT_EQ(blocks->charactersWithin("AB\nAB", 500), 2);
+
+    // In a system font the count agrees with the widths of the beginnings themselves.
+    const Label* label = Label::create({}, {.fontSize = 30, .letterSpacing = 1});
+    for (const char* text : {"Five stones in a row win", "Пять камней в ряд", "五つ並べると勝ちです",
+                             "Tiếng Việt có dấu", "한국어 닉네임입니다"}) {
+        const std::u32string characters = toUtf32(text);
+        for (const float width : {0.f, 41.f, 107.f, 230.f, 1000.f}) {
+            const std::size_t count = label->charactersWithin(text, width);
+            ASSERT_LE(count, characters.size());
+            const auto widthOfFirst = [&](std::size_t n) {
+                return label->widthOf(toUtf8(characters.substr(0, n)));
+            };
+            EXPECT_LE(widthOfFirst(count), width + 0.5f) << text << " within " << width;
+            if (count < characters.size()) {
+                EXPECT_GT(widthOfFirst(count + 1), width - 0.5f) << text << " within " << width;
+            }
+        }
+    }
+    EXPECT_EQ(label->charactersWithin("ab\ncd", 1000), 2);
 }
 
 TEST_F(LabelTest, BitmapLabelsOfOneFontShareADrawCall) {

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "_common/AppSettings.h"
+#include "_common/text/PlayerName.h"
 #include "_common/text/StrUtil.h"
 #include "engine/net/HttpTransfer.h"
+#include "engine/text/Paragraph.h"
 #include "game/data/RatingLimit.h"
 #include "game/panels/panelUser.h"
 #include "game/panels/userInfoPopup.h"
@@ -138,6 +140,21 @@ TEST_F(HostilePeer, AWatchedGameGoesOnPastAFirstMoveInTheMiddleOfIt) {
     say(*white, stoneMessage(4, KIVO::POS{8, 8}.code()), *black);
     ASSERT_TRUE(driver->waitUntil([] { return gameManager()._vecViewGibo.size() == 4; }));
     EXPECT_EQ(board().getMoves(), points("H8 H9 I8 I9"));
+}
+
+// Names of any length.
+
+TEST_F(HostilePeer, AnOverlongNameIsCutAsItArrivesAndTheBoardAppearsAtOnce) {
+    start();
+    const long before = engine::Paragraph::laidOutCharacters();
+    const Client opponent = meetOpponent(introduction(std::string(15000, 'M'), 11000));
+    const std::string cut(kMostNameCharacters, 'M');
+    EXPECT_EQ(gameCenterMpSvr::getInstance()->_opInfo.getRealUserName(true), cut);
+    driver->screenshot("hostile_long_name");
+    EXPECT_TRUE(driver->findText(cut)) << "the opponent's panel holds the name that is kept";
+    EXPECT_FALSE(driver->sees(cut + 'M'));
+    // All the texts of the match's start together are fewer characters than the name that was sent.
+    EXPECT_LT(engine::Paragraph::laidOutCharacters() - before, 15000);
 }
 
 }  // namespace

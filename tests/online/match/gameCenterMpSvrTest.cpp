@@ -1,3 +1,4 @@
+#include "_common/text/PlayerName.h"
 #include "game/overlays/messageLayer.h"
 #include "online/app/zumbraCommonSvrMgr.h"
 #include "online/match/ScriptedMatchTest.h"
@@ -42,6 +43,17 @@ TEST_F(OnlineMatch, MessagesAreWrittenToTheByte) {
 
     match().QuickMatch(true, 1110);
     EXPECT_EQ(nextFrame(), R"({"a":1,"b":"101110"})");
+}
+
+TEST_F(OnlineMatch, BothNamesOfAnOpponentAreCutToTheLengthThatIsKept) {
+    quickMatch();
+    pairUp();
+    std::string introduction = infoOf({}, std::string(15000, 'N'));
+    introduction.insert(introduction.size() - 1, R"(,"unc":")" + std::string(15000, 'M') + '"');
+    say(kOpponent, introduction);
+    awaitScene();
+    EXPECT_EQ(match()._opInfo.name, std::string(kMostNameCharacters, 'N'));
+    EXPECT_EQ(match()._opInfo.customName, std::string(kMostNameCharacters, 'M'));
 }
 
 TEST_F(OnlineMatch, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
