@@ -260,13 +260,17 @@ TEST_F(Board, ProbesFindThePointsOfALineAndLeaveNoStone) {
     expectValuesMatchTheCells(board);
 }
 
-TEST_F(Board, TestStonesBeyondTheirRoomAreRefusedAndTheRestLeave) {
+TEST_F(Board, TestStonesOffTheBoardOrBeyondTheirRoomAreRefusedAndTheRestLeave) {
     kivoBoard board;
     board.putDol(CENTER_POS);
     const auto nth = [](int index) { return POS{index % BOARD_SIZE, index / BOARD_SIZE}; };
     const POS beyond = nth(kivoBoard::MAX_TEST_CELLS);
     {
         TestStones stones(board);
+        for (POS off : {NO_POS, POS{BOARD_SIZE, 0}, POS{0, -1}}) {
+            EXPECT_FALSE(board.testPutDol(off, DOL_WHITE)) << off.log();
+            EXPECT_EQ(board.getTestDolCnt(), 0);
+        }
         for (int index = 0; index < kivoBoard::MAX_TEST_CELLS; ++index)
             ASSERT_TRUE(stones.tryPut(DOL_WHITE, {nth(index)}));
         EXPECT_FALSE(stones.tryPut(DOL_WHITE, {beyond}));
