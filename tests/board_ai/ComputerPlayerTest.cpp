@@ -258,6 +258,28 @@ TEST_F(ComputerPlayer, TellsWhetherTheBudgetTheClockAProofOrTheDepthEndedItsSear
     }
 }
 
+// White's two open threes win against any move of black's. Once an earlier pass has proven that b holds out
+// for 12 plies, b has left the moves to search; a, the last, loses sooner, and the node must still answer b.
+TEST_F(ComputerPlayer, KeepsTheLongestDefenceOfALostPositionThatAnEarlierPassProved) {
+    table.setNodeBudget(ENDLESS);
+    const Diagram diagram(".aOOOb....O / .........O / .........O");
+    const NodeTableLock lock;
+    kivoNode& root = *table.getNode(diagram.board, false);
+    root.getCandidate();
+    ASSERT_EQ(setOf(root.getSortedCandidates()), diagram.points("ab"));
+    root.addOData({12, diagram['b']});
+    root.removeCandiFromLosePos(diagram['b']);
+
+    SearchTimer timer;
+    SearchSession session(timer);
+    const SSearchResult result =
+        TreeSearch(session, root, engine::Clock::now(), [] {}).searchTree(root, 4, ENDLESS, false);
+    EXPECT_TRUE(root.getBook().isLosePos(diagram['a']));
+    EXPECT_EQ(result.finishSteps, 12);
+    EXPECT_EQ(result.move(), diagram['b']);
+    EXPECT_EQ(root.getFinishSteps(), 12);
+}
+
 TEST_F(ComputerPlayer, PlaysWhereNothingScoresAndIsSilentOnAFullBoard) {
     // Pairs of columns in alternating colours: no line holds more than two in a row.
     std::array<PointList, 2> stones;
