@@ -16,8 +16,9 @@
 class kivoNodeHashMgr : public Singleton<kivoNodeHashMgr> {
 public:
     /// A search stops deepening at this many nodes, about 350 bytes each with their share of the table: a
-    /// guard that keeps the graph within about 290 MB. At the real limits the clock comes to it first, with
-    /// room for a machine that searches well over twice as fast as a level-5 or level-6 move needs.
+    /// guard that keeps the graph within about 290 MB. At their real limits levels 5 and 6 make up to about
+    /// 300,000 nodes before the clock ends them, so on a machine even twice as fast the clock still comes
+    /// first.
     static constexpr int DEFAULT_NODE_BUDGET = 800'000;
     /// Between searches the table is thinned out to this many nodes under the default budget, and to half of
     /// any other. In a game what the earlier moves leave then adds little to what the next search makes.
