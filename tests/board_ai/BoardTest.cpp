@@ -106,6 +106,37 @@ TEST_F(Board, MarksWhatIsForbiddenToBlack) {
     }
 }
 
+// Black's three at a is made with a stone on e. Each of its ends would give black a four on a column, so it
+// can never become an open four there: every reader must see a closed three, not just the marks.
+TEST_F(Board, EveryReaderClosesABlackThreeWhoseEndsGiveFoursElsewhere) {
+    const struct {
+        const char* what;
+        const char* picture;
+        TDOLTYPE colour;
+        TDOL_PATTERN kind;
+        int score;
+    } cases[] = {
+        {"both ends give fours", ". / .X...X / .X...X / .X...X / ..Xea", DOL_BLACK, PATTERN_CLOSED_THREE, 30},
+        {"one end is free", ". / .X / .X / .X / ..Xea", DOL_BLACK, PATTERN_OPEN_THREE, 110},
+        {"white's threes need no such test", ". / .O...O / .O...O / .O...O / ..Oea", DOL_WHITE,
+         PATTERN_OPEN_THREE, 121},
+    };
+    for (const auto& [what, picture, colour, kind, score] : cases) {
+        Diagram diagram(picture, colour);
+        kivoBoard& board = diagram.board;
+        const POS a = diagram['a'];
+        const POS e = diagram['e'];
+        EXPECT_EQ(board.calcPair(colour, a, DIR_HORIZONTAL, e).kind(), kind) << what;
+        {
+            const TestStones stones(board, colour, {e});
+            EXPECT_EQ(board.calcSingle(colour, a, DIR_HORIZONTAL).kind(), kind) << what;
+        }
+        ASSERT_TRUE(board.putDol(e)) << what;
+        EXPECT_EQ(board.getPattern(colour, a).kind(DIR_HORIZONTAL), kind) << what;
+        EXPECT_EQ(board.getScore(colour, a), score) << what;
+    }
+}
+
 TEST_F(Board, OnlyWhiteMayPlayOnAMark) {
     Diagram diagram("aXX / X / X");
     kivoBoard& board = diagram.board;
@@ -229,13 +260,17 @@ TEST_F(Board, ProbesFindThePointsOfALineAndLeaveNoStone) {
     expectValuesMatchTheCells(board);
 }
 
-TEST_F(Board, TestStonesBeyondTheirRoomAreRefusedAndTheRestLeave) {
+TEST_F(Board, TestStonesOffTheBoardOrBeyondTheirRoomAreRefusedAndTheRestLeave) {
     kivoBoard board;
     board.putDol(CENTER_POS);
     const auto nth = [](int index) { return POS{index % BOARD_SIZE, index / BOARD_SIZE}; };
     const POS beyond = nth(kivoBoard::MAX_TEST_CELLS);
     {
         TestStones stones(board);
+        for (POS off : {NO_POS, POS{BOARD_SIZE, 0}, POS{0, -1}}) {
+            EXPECT_FALSE(board.testPutDol(off, DOL_WHITE)) << off.log();
+            EXPECT_EQ(board.getTestDolCnt(), 0);
+        }
         for (int index = 0; index < kivoBoard::MAX_TEST_CELLS; ++index)
             ASSERT_TRUE(stones.tryPut(DOL_WHITE, {nth(index)}));
         EXPECT_FALSE(stones.tryPut(DOL_WHITE, {beyond}));

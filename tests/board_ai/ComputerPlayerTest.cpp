@@ -207,6 +207,35 @@ TEST_F(ComputerPlayer, PastItsPatienceTheFreeBoardSearchesNoDeeperThanFive) {
     }
 }
 
+// In a game the nodes left from earlier moves must add little to the next search's, whose budget is a guard
+// far above what it makes.
+TEST_F(ComputerPlayer, BetweenSearchesTheGamesBudgetKeepsFewNodesAndAnyOtherHalfOfIt) {
+    for (const auto& [budget, kept] :
+         {std::pair{kivoNodeHashMgr::DEFAULT_NODE_BUDGET, kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES},
+          {30'000, 15'000}}) {
+        table.setNodeBudget(budget);
+        table.clear();
+        const NodeTableLock lock;
+        kivoNode& root = *table.getNode(middleGame, false);
+        root.getCandidate();
+        // More nodes than either keeps, made level by level.
+        std::vector<kivoNode*> level{&root};
+        while (table.size() <= kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES + 1000) {
+            std::vector<kivoNode*> next;
+            for (kivoNode* node : level) {
+                for (POS move : node->getSortedCandidates()) {
+                    if (kivoNode* child = table.getNode(node, move)) next.push_back(child);
+                    if (table.size() > kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES + 1000) break;
+                }
+            }
+            level = std::move(next);
+        }
+        table.makeRoom(&root);
+        EXPECT_EQ(table.size(), kept) << budget;
+        EXPECT_EQ(table.getNode(middleGame, true), &root);
+    }
+}
+
 TEST_F(ComputerPlayer, AStageHasTheNamedTimerWhoseLateCallEndsNoOther) {
     bool otherFired = false;
     zumbraTimer::startTimer("AI_TIMEOUT", 0.5, false, [&] { otherFired = true; });
@@ -256,6 +285,28 @@ TEST_F(ComputerPlayer, TellsWhetherTheBudgetTheClockAProofOrTheDepthEndedItsSear
         ask(board);
         EXPECT_EQ(ai.getSearchEnd(), SearchEnd::Proven);
     }
+}
+
+// White's two open threes win against any move of black's. Once an earlier pass has proven that b holds out
+// for 12 plies, b has left the moves to search; a, the last, loses sooner, and the node must still answer b.
+TEST_F(ComputerPlayer, KeepsTheLongestDefenceOfALostPositionThatAnEarlierPassProved) {
+    table.setNodeBudget(ENDLESS);
+    const Diagram diagram(".aOOOb....O / .........O / .........O");
+    const NodeTableLock lock;
+    kivoNode& root = *table.getNode(diagram.board, false);
+    root.getCandidate();
+    ASSERT_EQ(setOf(root.getSortedCandidates()), diagram.points("ab"));
+    root.addOData({12, diagram['b']});
+    root.removeCandiFromLosePos(diagram['b']);
+
+    SearchTimer timer;
+    SearchSession session(timer);
+    const SSearchResult result =
+        TreeSearch(session, root, engine::Clock::now(), [] {}).searchTree(root, 4, ENDLESS, false);
+    EXPECT_TRUE(root.getBook().isLosePos(diagram['a']));
+    EXPECT_EQ(result.finishSteps, 12);
+    EXPECT_EQ(result.move(), diagram['b']);
+    EXPECT_EQ(root.getFinishSteps(), 12);
 }
 
 TEST_F(ComputerPlayer, PlaysWhereNothingScoresAndIsSilentOnAFullBoard) {

@@ -125,8 +125,10 @@ void kivoNodeHashMgr::deleteNodes(const std::vector<kivoNode*>& nodes, bool save
 void kivoNodeHashMgr::setNodeBudget(int nodes) {
     const NodeTableLock lock;
     _nBudget = nodes;
-    // Growing a large table in the middle of a search would hold up a break.
-    _nodes.reserve(std::min(nodes, DEFAULT_NODE_BUDGET));
+    _nKept = nodes == DEFAULT_NODE_BUDGET ? NODES_KEPT_BETWEEN_SEARCHES : nodes / 2;
+    // Growing a large table in the middle of a search would hold up a break, and room for the whole budget
+    // would keep the main thread waiting when it clears the table.
+    _nodes.reserve(std::min(nodes, NODES_RESERVED));
 }
 
 void kivoNodeHashMgr::makeRoom(const kivoNode* keep) {

@@ -15,9 +15,16 @@
 /// delete nodes breaks a running search off first; everything else only pauses it.
 class kivoNodeHashMgr : public Singleton<kivoNodeHashMgr> {
 public:
-    /// A search stops deepening at this many nodes, which take about 300 bytes each: a guard that keeps the
-    /// whole graph below 96 MB, and that the clock comes to first.
-    static constexpr int DEFAULT_NODE_BUDGET = 280'000;
+    /// A search stops deepening at this many nodes, about 350 bytes each with their share of the table: a
+    /// guard that keeps the graph within about 290 MB. At their real limits levels 5 and 6 make up to about
+    /// 300,000 nodes before the clock ends them, so on a machine even twice as fast the clock still comes
+    /// first.
+    static constexpr int DEFAULT_NODE_BUDGET = 800'000;
+    /// Between searches the table is thinned out to this many nodes under the default budget, and to half of
+    /// any other. In a game what the earlier moves leave then adds little to what the next search makes.
+    static constexpr int NODES_KEPT_BETWEEN_SEARCHES = 20'000;
+    /// The table has room for this many nodes without growing: more than a search makes at the real limits.
+    static constexpr int NODES_RESERVED = 400'000;
 
     kivoNodeHashMgr();
     ~kivoNodeHashMgr() override;
@@ -50,8 +57,8 @@ public:
 
     void setNodeBudget(int nodes);
     bool isFull() const { return size() >= _nBudget; }
-    /// Frees leaves other than `keep`, the unproven first, until half the budget is free. Between searches
-    /// only.
+    /// Frees leaves other than `keep`, the unproven first, until no more nodes are left than the budget keeps
+    /// between searches. Between searches only.
     void makeRoom(const kivoNode* keep);
 
 private:
@@ -84,11 +91,12 @@ private:
     kivoNode* addNode(std::unique_ptr<kivoNode> node);
     void removeNodeFromHash(kivoNode* node) { _nodes.erase(node); }
     static bool freeBranches(mmBaseNode& parent, const mmBaseNode* except);
-    bool isCrowded() const { return size() > _nBudget / 2; }
+    bool isCrowded() const { return size() > _nKept; }
     bool freeLeaves(const kivoNode* keep, bool provenToo);
 
     Nodes _nodes;
     std::future<void> _deletion;  ///< Of the nodes that `clearInBackground` took out last.
     std::int64_t _nCreated = 0;
     int _nBudget = 0;
+    int _nKept = 0;  ///< The nodes left between searches.
 };

@@ -101,6 +101,7 @@ void measureStops(std::ostream& out) {
     const BookFolder books;
     Player player(books.path());
     const std::vector<kivoBoard> boards = middleGames();
+    out << "node budget " << kivoNodeHashMgr::DEFAULT_NODE_BUDGET << std::endl;
     for (int level : {kTopLevel - 1, kTopLevel}) {
         player.setLevel(level);
         std::array<int, std::size(kEnds)> counts{};
