@@ -1,8 +1,11 @@
 """The real program: its command line, and a short session in its window."""
 
+import contextlib
 import os
+import sqlite3
 import subprocess
 import tempfile
+import time
 import unittest
 
 from screen import Screen, wait_until
@@ -151,6 +154,41 @@ class Window(unittest.TestCase):
             self.assertEqual((data / "settings.copy.plist").read_bytes(), copy)
             # The profile, which holds the points, is read and never written again.
             self.assertEqual((data / "document/config/privateinfo.dat").read_bytes(), profile)
+
+    def test_books_that_another_program_holds_while_the_game_starts_keep_every_row(self):
+        with Screen() as screen:
+            data = screen.folder / "data"
+            books = [data / "document/data" / name for name in ("kivo.bin", "kivo_b.bin")]
+            game = screen.open_game(KIVO)
+            wait_until((data / "document/data/version").exists)
+            wait_until(screen.shows_title_bar)
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
+            for book in books:
+                with contextlib.closing(sqlite3.connect(book)) as connection, connection:
+                    connection.execute(f"INSERT INTO {book.stem.upper()} VALUES (x'01020304', x'00')")
+
+            holders = [sqlite3.connect(book, isolation_level=None) for book in books]
+            for holder in holders:
+                holder.execute("BEGIN EXCLUSIVE")
+            started = time.monotonic()
+            game = screen.open_game(KIVO)
+            wait_until(screen.shows_title_bar)
+            time.sleep(max(0.0, 5 - (time.monotonic() - started)))
+            for holder in holders:
+                holder.execute("ROLLBACK")
+                holder.close()
+            self.assertIsNone(game.poll())
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
+
+            self.assertEqual([path for path in data.rglob("*.bad")], [])
+            for book in books:
+                with contextlib.closing(sqlite3.connect(book)) as connection:
+                    self.assertEqual(connection.execute("PRAGMA quick_check").fetchone(), ("ok",))
+                    table = book.stem.upper()
+                    rows = connection.execute(f"SELECT COUNT(*) FROM {table} WHERE hash = x'01020304'")
+                    self.assertEqual(rows.fetchone(), (1,), book.name)
 
     def test_files_far_too_large_or_no_files_at_all_are_kept_aside(self):
         with Screen() as screen:
