@@ -208,11 +208,19 @@ TEST_F(ComputerPlayer, PastItsPatienceTheFreeBoardSearchesNoDeeperThanFive) {
 }
 
 // In a game the nodes left from earlier moves must add little to the next search's, whose budget is a guard
-// far above what it makes.
-TEST_F(ComputerPlayer, BetweenSearchesTheGamesBudgetKeepsFewNodesAndAnyOtherHalfOfIt) {
-    for (const auto& [budget, kept] :
-         {std::pair{kivoNodeHashMgr::DEFAULT_NODE_BUDGET, kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES},
-          {30'000, 15'000}}) {
+// far above what it makes; what a search's own earlier stages made is kept for its later ones.
+TEST_F(ComputerPlayer, BeforeASearchTheGamesBudgetKeepsFewNodesAndAnyOtherHalfOfIt) {
+    constexpr int kMade = kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES + 1000;
+    // Zero for all that was made.
+    const struct {
+        int budget;
+        int afterALaterStage;
+        int beforeASearch;
+    } cases[] = {
+        {kivoNodeHashMgr::DEFAULT_NODE_BUDGET, 0, kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES},
+        {30'000, 15'000, 15'000},
+    };
+    for (const auto& [budget, afterALaterStage, beforeASearch] : cases) {
         table.setNodeBudget(budget);
         table.clear();
         const NodeTableLock lock;
@@ -220,18 +228,21 @@ TEST_F(ComputerPlayer, BetweenSearchesTheGamesBudgetKeepsFewNodesAndAnyOtherHalf
         root.getCandidate();
         // More nodes than either keeps, made level by level.
         std::vector<kivoNode*> level{&root};
-        while (table.size() <= kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES + 1000) {
+        while (table.size() < kMade) {
             std::vector<kivoNode*> next;
             for (kivoNode* node : level) {
                 for (POS move : node->getSortedCandidates()) {
                     if (kivoNode* child = table.getNode(node, move)) next.push_back(child);
-                    if (table.size() > kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES + 1000) break;
+                    if (table.size() >= kMade) break;
                 }
             }
             level = std::move(next);
         }
-        table.makeRoom(&root);
-        EXPECT_EQ(table.size(), kept) << budget;
+        const int made = table.size();
+        table.makeRoom(&root, false);
+        EXPECT_EQ(table.size(), afterALaterStage == 0 ? made : afterALaterStage) << budget;
+        table.makeRoom(&root, true);
+        EXPECT_EQ(table.size(), beforeASearch) << budget;
         EXPECT_EQ(table.getNode(middleGame, true), &root);
     }
 }

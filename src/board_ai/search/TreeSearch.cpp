@@ -2,6 +2,8 @@
 
 #include "board_ai/search/TreeSearch.h"
 
+#include <utility>
+
 #include "board_ai/PlayState.h"
 #include "board_ai/candidates/CandidatePicker.h"
 #include "engine/core/Random.h"
@@ -34,7 +36,7 @@ TreeSearch::TreeSearch(SearchSession& session, const kivoNode& root, double star
       _path(root.getMoves()) {}
 
 SSearchResult TreeSearch::searchTree(kivoNode& root, int maxDepth, double seconds, bool bookChoice) {
-    _table.makeRoom(&root);
+    _table.makeRoom(&root, std::exchange(_bNewSearch, false));
     _session.timer().startTimer(seconds);
     SSearchResult result = search(root, nullptr, maxDepth, bookChoice);
     _session.endStage();
@@ -42,7 +44,7 @@ SSearchResult TreeSearch::searchTree(kivoNode& root, int maxDepth, double second
 }
 
 void TreeSearch::searchChild(kivoNode& root, POS move, int maxDepth, double seconds) {
-    _table.makeRoom(&root);
+    _table.makeRoom(&root, std::exchange(_bNewSearch, false));
     _session.timer().startTimer(seconds);
     if (kivoNode* child = _table.getNode(&root, move)) {
         _path.push_back(move);

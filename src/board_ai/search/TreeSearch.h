@@ -68,4 +68,5 @@ private:
     std::int64_t _nVisited = 0;
     SearchEnd _end = SearchEnd::LevelRule;
     bool _bBudgetBound = false;
+    bool _bNewSearch = true;  ///< Until the first stage has made room.
 };

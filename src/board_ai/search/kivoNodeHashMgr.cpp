@@ -131,9 +131,11 @@ void kivoNodeHashMgr::setNodeBudget(int nodes) {
     _nodes.reserve(std::min(nodes, NODES_RESERVED));
 }
 
-void kivoNodeHashMgr::makeRoom(const kivoNode* keep) {
+void kivoNodeHashMgr::makeRoom(const kivoNode* keep, bool newSearch) {
+    // What the search's own earlier stages found is worth more than what the game's earlier moves left.
+    const int most = newSearch ? _nKept : _nBudget / 2;
     for (bool provenToo : {false, true}) {
-        while (isCrowded() && freeLeaves(keep, provenToo)) {
+        while (isCrowded(most) && freeLeaves(keep, provenToo, most)) {
         }
     }
 }
@@ -159,13 +161,13 @@ bool kivoNodeHashMgr::freeBranches(mmBaseNode& parent, const mmBaseNode* except)
 
 // False when there was nothing to free, or after a break. It goes by buckets, because a walk of the whole
 // table takes too long not to pause, and no iterator would survive a visitor who adds a node.
-bool kivoNodeHashMgr::freeLeaves(const kivoNode* keep, bool provenToo) {
+bool kivoNodeHashMgr::freeLeaves(const kivoNode* keep, bool provenToo, int most) {
     const auto isSpare = [&](const auto& entry) {
         const kivoNode* node = entry;
         return node != keep && node->getChildren().empty() && (provenToo || !node->isfinished());
     };
     const int sizeBefore = size();
-    for (std::size_t bucket = 0; bucket < _nodes.bucket_count() && isCrowded(); ++bucket) {
+    for (std::size_t bucket = 0; bucket < _nodes.bucket_count() && isCrowded(most); ++bucket) {
         if (SearchSession::isAbandoned()) return false;
         const auto spare = std::find_if(_nodes.begin(bucket), _nodes.end(bucket), isSpare);
         if (spare != _nodes.end(bucket)) (*spare)->discard();

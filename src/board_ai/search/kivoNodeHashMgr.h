@@ -20,7 +20,7 @@ public:
     /// 300,000 nodes before the clock ends them, so on a machine even twice as fast the clock still comes
     /// first.
     static constexpr int DEFAULT_NODE_BUDGET = 800'000;
-    /// Between searches the table is thinned out to this many nodes under the default budget, and to half of
+    /// Before a search the table is thinned out to this many nodes under the default budget, and to half of
     /// any other. In a game what the earlier moves leave then adds little to what the next search makes.
     static constexpr int NODES_KEPT_BETWEEN_SEARCHES = 20'000;
     /// The table has room for this many nodes without growing: more than a search makes at the real limits.
@@ -58,8 +58,8 @@ public:
     void setNodeBudget(int nodes);
     bool isFull() const { return size() >= _nBudget; }
     /// Frees leaves other than `keep`, the unproven first, until no more nodes are left than the budget keeps
-    /// between searches. Between searches only.
-    void makeRoom(const kivoNode* keep);
+    /// before a search, or for a later stage of the same search, than half the budget. Between stages only.
+    void makeRoom(const kivoNode* keep, bool newSearch);
 
 private:
     friend class kivoNode;
@@ -91,12 +91,12 @@ private:
     kivoNode* addNode(std::unique_ptr<kivoNode> node);
     void removeNodeFromHash(kivoNode* node) { _nodes.erase(node); }
     static bool freeBranches(mmBaseNode& parent, const mmBaseNode* except);
-    bool isCrowded() const { return size() > _nKept; }
-    bool freeLeaves(const kivoNode* keep, bool provenToo);
+    bool isCrowded(int most) const { return size() > most; }
+    bool freeLeaves(const kivoNode* keep, bool provenToo, int most);
 
     Nodes _nodes;
     std::future<void> _deletion;  ///< Of the nodes that `clearInBackground` took out last.
     std::int64_t _nCreated = 0;
     int _nBudget = 0;
-    int _nKept = 0;  ///< The nodes left between searches.
+    int _nKept = 0;  ///< The nodes left before a search.
 };
