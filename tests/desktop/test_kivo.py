@@ -5,6 +5,7 @@ import os
 import sqlite3
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -189,6 +190,53 @@ class Window(unittest.TestCase):
                     table = book.stem.upper()
                     rows = connection.execute(f"SELECT COUNT(*) FROM {table} WHERE hash = x'01020304'")
                     self.assertEqual(rows.fetchone(), (1,), book.name)
+
+    def test_starts_while_another_program_commits_to_a_book_keep_every_row(self):
+        with Screen() as screen:
+            data = screen.folder / "data"
+            book = data / "document/data/kivo.bin"
+            game = screen.open_game(KIVO)
+            wait_until(screen.shows_title_bar)
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
+
+            committed = 0
+            writing = True
+
+            def write_batches():
+                nonlocal committed
+                with contextlib.closing(sqlite3.connect(book, timeout=30, isolation_level=None)) as connection:
+                    batch = 0
+                    while writing:
+                        connection.execute("BEGIN")
+                        for row in range(200):
+                            key = (1 << 40) + batch * 200 + row
+                            connection.execute("INSERT INTO KIVO VALUES (?, x'00')", (key.to_bytes(8, "big"),))
+                        try:
+                            connection.execute("COMMIT")
+                            committed += 200
+                        except sqlite3.OperationalError:
+                            connection.execute("ROLLBACK")
+                        batch += 1
+
+            writer = threading.Thread(target=write_batches)
+            writer.start()
+            try:
+                for start in range(8):
+                    game = screen.open_game(KIVO)
+                    wait_until(screen.shows_title_bar)
+                    game.terminate()
+                    self.assertEqual(game.wait(60), 0, start)
+            finally:
+                writing = False
+                writer.join()
+
+            self.assertGreater(committed, 0)
+            self.assertEqual([path for path in data.rglob("*.bad")], [])
+            with contextlib.closing(sqlite3.connect(book)) as connection:
+                self.assertEqual(connection.execute("PRAGMA integrity_check").fetchone(), ("ok",))
+                rows = connection.execute("SELECT COUNT(*) FROM KIVO WHERE length(hash) = 8 AND wl = x'00'")
+                self.assertEqual(rows.fetchone(), (committed,))
 
     def test_files_far_too_large_or_no_files_at_all_are_kept_aside(self):
         with Screen() as screen:

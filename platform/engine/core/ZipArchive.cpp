@@ -1,13 +1,10 @@
 #include "engine/core/ZipArchive.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 
 #include "engine/core/Files.h"
@@ -18,43 +15,17 @@ namespace {
 
 constexpr std::size_t kZipChunk = 64 * 1024;
 
-/// Closes a file descriptor when it goes.
-class OpenFile {
-public:
-    explicit OpenFile(const std::string& path) : _descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (_descriptor >= 0) ::close(_descriptor);
-    }
-
-    int get() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
-
-bool isRegularFileOfSize(const std::string& path, std::uint64_t size) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           static_cast<std::uint64_t>(status.st_size) == size;
-}
-
 /// The CRC-32 of a whole file, as zip records it; nothing when it cannot be read.
-std::optional<std::uint32_t> checksumOf(const std::string& path) {
-    const OpenFile file(path);
-    if (file.get() < 0) return std::nullopt;
+std::optional<std::uint32_t> checksumOf(std::int64_t size, const ZipArchive::FileReader& read) {
     uLong crc = crc32(0, nullptr, 0);
-    std::array<Bytef, kZipChunk> chunk;
-    for (;;) {
-        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
-        if (count == 0) return static_cast<std::uint32_t>(crc);
-        if (count > 0) {
-            crc = crc32(crc, chunk.data(), static_cast<uInt>(count));
-        } else if (errno != EINTR) {
-            return std::nullopt;
-        }
+    for (std::int64_t offset = 0; offset < size;) {
+        const auto count = static_cast<std::size_t>(std::min<std::int64_t>(kZipChunk, size - offset));
+        const std::optional<std::string> chunk = read(offset, count);
+        if (!chunk || chunk->size() != count) return std::nullopt;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk->data()), static_cast<uInt>(count));
+        offset += static_cast<std::int64_t>(count);
     }
+    return static_cast<std::uint32_t>(crc);
 }
 
 }  // namespace
@@ -88,7 +59,7 @@ std::optional<std::string> ZipArchive::readStart(const std::string& member, std:
     return bytes;
 }
 
-bool ZipArchive::isCopyOf(const std::string& member, const std::string& path) const {
+bool ZipArchive::isCopyOf(const std::string& member, std::int64_t size, const FileReader& read) const {
     zip_stat_t recorded;
     zip_stat_init(&recorded);
     constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_CRC;
@@ -97,7 +68,8 @@ bool ZipArchive::isCopyOf(const std::string& member, const std::string& path) co
         return false;
     }
     // The size first: it rules out most damage, and a file far too large, without reading anything.
-    return isRegularFileOfSize(path, recorded.size) && checksumOf(path) == recorded.crc;
+    return size >= 0 && static_cast<std::uint64_t>(size) == recorded.size &&
+           checksumOf(size, read) == recorded.crc;
 }
 
 }  // namespace engine

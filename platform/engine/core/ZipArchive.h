@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +24,14 @@ public:
     /// Up to `count` unpacked bytes from the start of a member, which are not checked.
     std::optional<std::string> readStart(const std::string& member, std::size_t count) const;
 
-    /// Whether a file holds what a member holds, by the size and checksum that the archive records for the
-    /// member. It costs one reading of the file, and no unpacking. False when either is missing.
-    bool isCopyOf(const std::string& member, const std::string& path) const;
+    /// Reads `count` bytes of a file from `offset`, or gives nothing.
+    using FileReader = std::function<std::optional<std::string>(std::int64_t offset, std::size_t count)>;
+
+    /// Whether a file of `size` bytes, which `read` reads, holds what a member holds, by the size and
+    /// checksum that the archive records for the member. It costs one reading of the file, and no unpacking.
+    /// False when the member is missing or the file cannot be read. The caller reads the file, so that it
+    /// can read one that another part of the process holds open, through that holder.
+    bool isCopyOf(const std::string& member, std::int64_t size, const FileReader& read) const;
 
 private:
     std::unique_ptr<zip, void (*)(zip*)> _archive;

@@ -2,11 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "_common/text/StrUtil.h"
 
 namespace {
 
 constexpr std::string_view kStoredQuote = "[QUATO]";
+
+/// The handle of the main database file that the connection holds, or null when it has none open.
+sqlite3_file* fileOf(sqlite3* connection) {
+    sqlite3_file* file = nullptr;
+    if (!connection ||
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK)
+        return nullptr;
+    return file && file->pMethods ? file : nullptr;
+}
 
 }  // namespace
 
@@ -36,10 +47,6 @@ int dbBaseClass::close() {
     return 0;
 }
 
-void dbBaseClass::waitForLocks(int milliseconds) {
-    if (isOpen()) sqlite3_busy_timeout(_pDb.get(), milliseconds);
-}
-
 bool dbBaseClass::wasBusy() const {
     if (!isOpen()) return false;
     const int result = sqlite3_errcode(_pDb.get()) & 0xff;
@@ -65,6 +72,32 @@ std::int64_t dbBaseClass::lastInsertedRow() const {
 bool dbBaseClass::compactDatabase() {
     execute("PRAGMA auto_vacuum = 1");
     return execute("VACUUM");
+}
+
+std::optional<std::int64_t> dbBaseClass::fileSize() const {
+    sqlite3_file* const file = fileOf(_pDb.get());
+    sqlite3_int64 size = 0;
+    if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK) return std::nullopt;
+    return size;
+}
+
+std::optional<std::string> dbBaseClass::readFile(std::int64_t offset, std::size_t count) const {
+    sqlite3_file* const file = fileOf(_pDb.get());
+    std::string bytes(count, '\0');
+    if (!file || count > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        file->pMethods->xRead(file, bytes.data(), static_cast<int>(count), offset) != SQLITE_OK) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool dbBaseClass::keepWritersOut() {
+    sqlite3_file* const file = fileOf(_pDb.get());
+    return file && inTransaction() && file->pMethods->xLock(file, SQLITE_LOCK_RESERVED) == SQLITE_OK;
+}
+
+void dbBaseClass::letWritersIn() {
+    if (sqlite3_file* const file = fileOf(_pDb.get())) file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
 }
 
 std::string dbBaseClass::textEncoding(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,6 @@ public:
     int close();
     bool isOpen() const { return _pDb != nullptr; }
 
-    /// Has each statement wait this long for a lock that another connection holds, before it fails.
-    void waitForLocks(int milliseconds);
     /// Whether the last call failed because another connection held the file: no sign of its state.
     bool wasBusy() const;
     /// Whether a transaction is open, which a failed COMMIT may leave, and some failures end.
@@ -44,6 +44,19 @@ public:
     std::int64_t lastInsertedRow() const;
 
     bool compactDatabase();
+
+    /// The main database file, read through the connection's own handle of it, so that no other descriptor
+    /// of the file is opened or closed: on this system closing any descriptor of a file ends every lock that
+    /// the process holds on it. Call them within a transaction that has read the file, which holds it still.
+    std::optional<std::int64_t> fileSize() const;
+    /// Exactly `count` bytes from `offset`; nothing past the end or on an error.
+    std::optional<std::string> readFile(std::int64_t offset, std::size_t count) const;
+
+    /// Takes the lock that a writer takes before it writes its journal, on top of the read lock that an
+    /// open transaction holds; false when another connection, in this process or another, has it. While it
+    /// is held no one writes the file or its journal. It goes with the transaction, or with letWritersIn().
+    bool keepWritersOut();
+    void letWritersIn();
 
     /// Stored text spells a single quote as "[QUATO]".
     static std::string textEncoding(std::string_view text);

@@ -2,14 +2,6 @@
 
 #include "_common/storage/PathManager.h"
 
-namespace {
-
-/// How long a statement waits for another connection's lock: the look at the start, which reads a whole book,
-/// or another program. A commit that still finds the book locked stays open and is tried again.
-constexpr int kLockWaitMilliseconds = 2000;
-
-}  // namespace
-
 DataFile::DataFile(const char* fileName) : _paths(*PathManager::getInstance()), _fileName(fileName) {}
 
 bool DataFile::init() {
@@ -18,11 +10,11 @@ bool DataFile::init() {
 
 bool DataFile::init(const std::string& path) {
     const std::scoped_lock lock(_mutex);
-    _bInitialized = true;
     releaseStatements();
-    if (!open(path.c_str())) return false;
-    waitForLocks(kLockWaitMilliseconds);
-    return prepareTables();
+    const bool ready = open(path.c_str()) && prepareTables();
+    // A damaged file stays as it is until it is replaced, so only a busy one is worth another try.
+    _bInitialized = ready || !wasBusy();
+    return ready;
 }
 
 void DataFile::ensureOpen() {
@@ -34,7 +26,20 @@ DataFile::Look::Look(const std::string& path) {
     // A transaction begun so takes its read lock with its first read, and keeps it until it ends.
     _probe.execute("BEGIN");
     dbStatement version = _probe.query("PRAGMA schema_version");
-    _bBusy = !version.next() && _probe.wasBusy();
+    _bReading = version.next();
+    _bBusy = !_bReading && _probe.wasBusy();
+}
+
+std::optional<std::int64_t> DataFile::Look::size() const {
+    return _bReading ? _probe.fileSize() : std::nullopt;
+}
+
+std::optional<std::string> DataFile::Look::read(std::int64_t offset, std::size_t count) const {
+    return _bReading ? _probe.readFile(offset, count) : std::nullopt;
+}
+
+bool DataFile::Look::keepWritersOut() {
+    return _bReading && _probe.keepWritersOut();
 }
 
 bool DataFile::Look::isWhole(const DataFile& kind) const {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "_common/storage/PathManager.h"
@@ -29,6 +29,7 @@ constexpr const char* kQuizFile = "quiz.bin";
 /// In the order of installation. The version comes last, for it vouches for the others.
 constexpr std::array kFiles{"kivo.bin", "kivo_b.bin", kQuizFile, kVersionFile};
 constexpr std::size_t kVersionIndex = kFiles.size() - 1;
+constexpr std::size_t kQuizIndex = kVersionIndex - 1;
 
 /// A version is a few numbers; a longer file is none.
 constexpr off_t kVersionLimit = 64;
@@ -104,37 +105,57 @@ std::string journalOf(const std::string& path) {
     return path + "-journal";
 }
 
-std::string startOf(const std::string& path, std::size_t count) {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(count, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-    return bytes;
+/// Which databases were replaced.
+using Replaced = std::array<bool, kVersionIndex>;
+
+/// A look at each database, which holds its read lock until the data check is over.
+using Looks = std::array<std::optional<DataFile::Look>, kVersionIndex>;
+
+DataFile::Look& lookAt(Looks& looks, std::size_t index) {
+    if (!looks.at(index)) looks.at(index).emplace(dataFolder() + kFiles[index]);
+    return *looks.at(index);
+}
+
+/// Whether the database is the archive's to the byte, read through the look's own connection.
+bool isShipped(const engine::ZipArchive& archive, const char* name, const DataFile::Look& look) {
+    const std::optional<std::int64_t> size = look.size();
+    return size && archive.isCopyOf(name, *size, [&](std::int64_t offset, std::size_t count) {
+        return look.read(offset, count);
+    });
 }
 
 /// Whether the game has never written to the database file since it was installed.
-bool isUnwritten(const engine::ZipArchive& archive, const char* name, const std::string& path) {
+bool isUnwritten(const engine::ZipArchive& archive, const char* name, const DataFile::Look& look) {
     const std::string shipped = archive.readStart(name, kWriteCounterEnd).value_or("");
-    const std::string installed = startOf(path, kWriteCounterEnd);
+    const std::string installed = look.read(0, kWriteCounterEnd).value_or("");
     return shipped.size() == kWriteCounterEnd && installed.size() == kWriteCounterEnd &&
            shipped.substr(kWriteCounterAt) == installed.substr(kWriteCounterAt);
 }
 
 /// A database of this version that the game never wrote to must be the archive's to the byte. One that it
-/// wrote to, a book that play extended, can only be checked for its structure. Its bytes are read under a
-/// read lock: a book that the search or another program is committing to is left alone until the next look.
-Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index) {
+/// wrote to, a book that play extended, can only be checked for its structure. Every byte is read through
+/// the look, under its read lock: a book that the search or another program is committing to is left alone
+/// until the next check, and no other descriptor of the file is opened, whose closing would end the locks
+/// of every connection of the process to it.
+Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index, Looks& looks) {
     const char* const name = kFiles[index];
     const std::string path = dataFolder() + name;
     if (!isPresent(path)) return Found::Missing;
     const std::optional<struct stat> status = statusOf(path);
     if (!status || !S_ISREG(status->st_mode) || status->st_size > kDatabaseLimit) return Found::Damaged;
 
-    const DataFile::Look look(path);
+    const DataFile::Look& look = lookAt(looks, index);
     if (look.isBusy()) return Found::InUse;
-    if (archive.isCopyOf(name, path)) return Found::Shipped;
-    if (isUnwritten(archive, name, path)) return Found::Damaged;
+    if (isShipped(archive, name, look)) return Found::Shipped;
+    if (isUnwritten(archive, name, look)) return Found::Damaged;
     return look.isWhole(databaseOf(index)) ? Found::Changed : Found::Damaged;
+}
+
+/// A damaged database is replaced only while no one writes it: a journal that a writer is filling is never
+/// moved aside. One that a writer holds is looked at again at the next check.
+Found unlessWritten(Found found, std::size_t index, Looks& looks) {
+    if (found != Found::Damaged || !looks.at(index) || !looks.at(index)->isReading()) return found;
+    return looks.at(index)->keepWritersOut() ? found : Found::InUse;
 }
 
 /// "<name>.bad", then "<name>.1.bad", "<name>.2.bad" and so on.
@@ -198,7 +219,7 @@ void clearDataFolder() {
 
 /// Opens the replaced databases anew, as those that were open would go on with the old files. The others
 /// are left open, with what a writer has yet to commit to them.
-void reopenDatabases(const std::array<bool, kVersionIndex>& replaced) {
+void reopenDatabases(const Replaced& replaced) {
     for (std::size_t index = 0; index < kVersionIndex; ++index) {
         if (replaced.at(index)) databaseOf(index).init();
     }
@@ -211,6 +232,36 @@ void installAll(const engine::ZipArchive& archive) {
     clearDataFolder();
     unpack(archive);
     reopenDatabases({true, true, true});
+}
+
+/// Looks at the databases, each under its read lock, and replaces those that are damaged while no one
+/// writes them. Nothing when the whole set is to be installed again: it is of another version, or a file is
+/// missing.
+std::optional<Replaced> replaceDamaged(const engine::ZipArchive& archive,
+                                       std::array<Found, kFiles.size()>& found) {
+    Looks looks;
+    // The quizzes are never written to, and tell the version when its own file is damaged.
+    const bool ofThisVersion =
+        found[kVersionIndex] == Found::Shipped ||
+        (found[kVersionIndex] == Found::Damaged && isShipped(archive, kQuizFile, lookAt(looks, kQuizIndex)));
+    // Data of another version is replaced whole, whatever its state.
+    if (!ofThisVersion) return std::nullopt;
+
+    for (std::size_t index = 0; index < kVersionIndex; ++index)
+        found[index] = unlessWritten(inspectDatabase(archive, index, looks), index, looks);
+    for (std::size_t index = 0; index < kVersionIndex; ++index) {
+        if (found[index] == Found::Damaged) keepDamaged(dataFolder() + kFiles[index]);
+    }
+    if (std::ranges::find(found, Found::Missing) != found.end()) return std::nullopt;
+
+    // Only the damaged files are replaced: the others hold what play has added to them.
+    for (std::size_t index = 0; index < kFiles.size(); ++index) {
+        if (found[index] == Found::Damaged && !installFile(archive, kFiles[index])) break;
+    }
+    Replaced replaced{};
+    for (std::size_t index = 0; index < kVersionIndex; ++index)
+        replaced.at(index) = found[index] == Found::Damaged;
+    return replaced;
 }
 
 }  // namespace
@@ -229,30 +280,13 @@ void GameData::installIfNeeded() {
     std::array<Found, kFiles.size()> found{};
     found[kVersionIndex] = inspectVersion(dataFolder() + kVersionFile);
     if (found[kVersionIndex] == Found::Damaged) keepDamaged(dataFolder() + kVersionFile);
-    // The quizzes are never written to, and tell the version when its own file is damaged.
-    const bool ofThisVersion =
-        found[kVersionIndex] == Found::Shipped ||
-        (found[kVersionIndex] == Found::Damaged && archive.isCopyOf(kQuizFile, dataFolder() + kQuizFile));
-    // Data of another version is replaced whole, whatever its state.
-    if (!ofThisVersion) return installAll(archive);
-
-    for (std::size_t index = 0; index < kVersionIndex; ++index)
-        found[index] = inspectDatabase(archive, index);
-    const auto isFound = [&](Found kind) { return std::ranges::find(found, kind) != found.end(); };
-    if (!isFound(Found::Missing) && !isFound(Found::Damaged)) return;
-    for (std::size_t index = 0; index < kVersionIndex; ++index) {
-        if (found[index] == Found::Damaged) keepDamaged(dataFolder() + kFiles[index]);
+    const std::optional<Replaced> replaced = replaceDamaged(archive, found);
+    if (!replaced) return installAll(archive);
+    if (std::ranges::find(found, Found::Damaged) != found.end()) {
+        reopenDatabases(*replaced);
+    } else if (!gameManager().hasQuizMaxNo()) {
+        gameManager().readQuizMaxNo();
     }
-    if (isFound(Found::Missing)) return installAll(archive);
-
-    // Only the damaged files are replaced: the others hold what play has added to them.
-    for (std::size_t index = 0; index < kFiles.size(); ++index) {
-        if (found[index] == Found::Damaged && !installFile(archive, kFiles[index])) break;
-    }
-    std::array<bool, kVersionIndex> replaced{};
-    for (std::size_t index = 0; index < kVersionIndex; ++index)
-        replaced.at(index) = found[index] == Found::Damaged;
-    reopenDatabases(replaced);
 }
 
 void GameData::readVersion() {
