@@ -62,8 +62,11 @@ public:
     /// Moves on to another quiz of the current type: further the fewer tries the last one took. False,
     /// changing nothing, when none can be read.
     bool getNextQuizData();
-    /// Fills `_nQuizMaxNo` from the quiz database.
+    /// Fills `_nQuizMaxNo` from the quiz database. A count that another program's lock on the file keeps
+    /// from being read stays as it was, and is read again at the next data check.
     void readQuizMaxNo();
+    /// Whether the last reading found every count.
+    bool hasQuizMaxNo() const { return _bQuizMaxNoRead; }
 
     // The save file.
 
@@ -149,6 +152,7 @@ public:
     bool _bGcUserInfoChanged = false;
     bool _bQuizDataLoaded = false;
     std::array<int, QUIZ_TYPE_COUNT> _nQuizMaxNo{};
+    bool _bQuizMaxNoRead = false;
     toastMgr _toastMgr;
 
     // The game in play, or the last one.

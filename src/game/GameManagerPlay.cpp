@@ -155,8 +155,11 @@ bool GameManager::getNextQuizData() {
 }
 
 void GameManager::readQuizMaxNo() {
+    _bQuizMaxNoRead = true;
     for (const _TQUIZTYPE type : {QUIZ_VCT, QUIZ_VCF, QUIZ_IVC}) {
-        _nQuizMaxNo[type] = kivoQuizDB::getInstance()->getQuizMaxNo(type);
+        const std::optional<int> count = kivoQuizDB::getInstance()->findQuizMaxNo(type);
+        _bQuizMaxNoRead = _bQuizMaxNoRead && count.has_value();
+        _nQuizMaxNo[type] = count.value_or(_nQuizMaxNo[type]);
     }
 }
 

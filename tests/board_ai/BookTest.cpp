@@ -1,4 +1,7 @@
 #include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "board_ai/EngineTest.h"
@@ -202,30 +205,81 @@ private:
     bool _bReading = false;
 };
 
-TEST_F(Books, ACommitWaitsForTheReadersOfTheFile) {
-    const std::string path = writable.path("document/data/kivo.bin");
-    winLoseBook().getRowCount();
-    Reader reader(path);
-    ASSERT_TRUE(reader.isReading());
-    std::thread finisher([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Reader(path).isReading() && std::chrono::steady_clock::now() < deadline) {
-        }
-        reader.finish();
-    });
-    {
-        const BookBatch batch;
-        winLoseBook().insert(key, {0x81, 0x22, 5, 0});
+/// Another program's exclusive hold on a book, which it lets go when told to, or by itself after a while:
+/// soon enough that a reader that waited for it would find the row, and too late for one that did not.
+class Holder {
+public:
+    explicit Holder(const std::string& path) {
+        _connection.open(path.c_str());
+        _bHolding = _connection.execute("BEGIN EXCLUSIVE");
+        _thread = std::thread([this] {
+            std::unique_lock lock(_mutex);
+            _letGo.wait_for(lock, std::chrono::milliseconds(1500), [this] { return _bTold; });
+            _connection.execute("ROLLBACK");
+        });
     }
-    finisher.join();
-    EXPECT_FALSE(winLoseBook().inTransaction());
+    ~Holder() { letGo(); }
+
+    bool isHolding() const { return _bHolding; }
+    void letGo() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _bTold = true;
+        }
+        _letGo.notify_all();
+        if (_thread.joinable()) _thread.join();
+    }
+
+private:
+    dbBaseClass _connection;
+    bool _bHolding = false;
+    std::mutex _mutex;
+    std::condition_variable _letGo;
+    bool _bTold = false;
+    std::thread _thread;
+};
+
+TEST_F(Books, ABookThatAnotherProgramHoldsAnswersAtOnceAsNotKnown) {
+    const std::string data = writable.path("document/data/");
+    SQUIZ_DATA quiz{.no = 1};
+    kivoQuizDB& quizzes = *kivoQuizDB::getInstance();
+    ASSERT_TRUE(quizzes.insertQuizData(QUIZ_VCF, {1, 4, 7, key}));
+    ASSERT_TRUE(winLoseBook().insert(key, {0x81, 0x22, 5, 0}));
+    {
+        Holder holder(data + "kivo.bin");
+        ASSERT_TRUE(holder.isHolding());
+        EXPECT_THAT(winLoseBook().getData(key), IsEmpty());
+        holder.letGo();
+        EXPECT_THAT(winLoseBook().getData(key), ElementsAre(0x81, 0x22, 5, 0));
+    }
+    {
+        Holder holder(data + "quiz.bin");
+        ASSERT_TRUE(holder.isHolding());
+        EXPECT_FALSE(quizzes.getQuizData(QUIZ_VCF, quiz));
+        EXPECT_EQ(quizzes.findQuizMaxNo(QUIZ_VCF), std::nullopt);
+        holder.letGo();
+        EXPECT_EQ(quizzes.findQuizMaxNo(QUIZ_VCF), 1);
+        EXPECT_TRUE(quizzes.getQuizData(QUIZ_VCF, quiz));
+    }
+}
+
+TEST_F(Books, ABookHeldWhenItIsFirstOpenedIsOpenedAgainOnceItIsLetGo) {
+    const std::string path = writable.path("document/data/kivo.bin");
+    std::filesystem::create_directories(writable.path("document/data"));
+    dbBaseClass other;
+    other.open(path.c_str());
+    other.execute("CREATE TABLE KIVO ( hash blob, wl blob ); CREATE UNIQUE INDEX KIVO_UIDX2 ON KIVO (hash)");
+    ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
+    EXPECT_FALSE(winLoseBook().insert(key, {0x81, 0x22, 5, 0}));
+    EXPECT_EQ(winLoseBook().getRowCount(), 0);
+    other.execute("ROLLBACK");
+    EXPECT_TRUE(winLoseBook().insert(key, {0x81, 0x22, 5, 0}));
     EXPECT_EQ(Reader(path).rows(), 1);
 }
 
 TEST_F(Books, ABatchThatAReaderHoldsUpIsCommittedWithTheNext) {
     const std::string path = writable.path("document/data/kivo.bin");
     winLoseBook().getRowCount();
-    winLoseBook().waitForLocks(0);
     Reader reader(path);
     {
         const BookBatch batch;
@@ -239,6 +293,89 @@ TEST_F(Books, ABatchThatAReaderHoldsUpIsCommittedWithTheNext) {
     }
     EXPECT_FALSE(winLoseBook().inTransaction());
     EXPECT_EQ(Reader(path).rows(), 2);
+}
+
+// Committing writes to the disk: a reader, which may be the main thread, leaves it to the next writer.
+TEST_F(Books, AHeldUpBatchIsCommittedByTheNextWriteAndNeverByAReader) {
+    const std::string path = writable.path("document/data/kivo.bin");
+    winLoseBook().getRowCount();
+    Reader reader(path);
+    {
+        const BookBatch batch;
+        winLoseBook().insert(key, {0x81, 0x22, 5, 0});
+    }
+    reader.finish();
+    EXPECT_THAT(winLoseBook().getData(key), ElementsAre(0x81, 0x22, 5, 0));
+    EXPECT_TRUE(winLoseBook().inTransaction());
+
+    winLoseBook().insert(flipped(board, 1).getMinHashVal(0), {0x81, 0x22, 7, 0});
+    EXPECT_FALSE(winLoseBook().inTransaction());
+    EXPECT_EQ(Reader(path).rows(), 2);
+}
+
+/// A book of its own, so that a test can see what it leaves behind when it goes.
+class OwnBook : public PositionBook {
+public:
+    explicit OwnBook(const std::string& path)
+        : PositionBook({
+              .fileName = "own.bin",
+              .createTable = "CREATE TABLE IF NOT EXISTS KIVO ( hash       blob, wl         blob ) ",
+              .createIndex = "CREATE UNIQUE INDEX KIVO_UIDX2 ON KIVO (hash)",
+              .count = "select count(*) from KIVO",
+              .select = "select wl from KIVO where hash = ?",
+              .update = "update KIVO set wl = ? where hash = ?",
+              .insert = "insert into KIVO(wl, hash) values (?, ?)",
+              .remove = "delete from KIVO where hash = ?",
+          }) {
+        init(path);
+    }
+};
+
+TEST_F(Books, WhatABatchWroteIsCommittedOrGivenUpWhole) {
+    const std::string path = writable.path("document/data/own.bin");
+    std::filesystem::create_directories(writable.path("document/data"));
+    const boardHashData other = flipped(board, 1).getMinHashVal(0);
+    const auto writeBatch = [&](OwnBook& book) {
+        book.beginBatch();
+        book.insert(key, {0x81, 0x22, 5, 0});
+        book.insert(other, {0x81, 0x22, 7, 0});
+        book.endBatch();
+    };
+    {
+        // Kept by the book's last commit, once the reader that held it up has let go.
+        OwnBook book(path);
+        Reader reader(path);
+        writeBatch(book);
+        ASSERT_TRUE(book.inTransaction());
+        reader.finish();
+    }
+    EXPECT_EQ(Reader(path).rows(), 2);
+    {
+        // Given up whole when the reader holds on to the end.
+        std::optional<Reader> reader;
+        OwnBook book(path);
+        book.remove(key);
+        book.remove(other);
+        reader.emplace(path);
+        writeBatch(book);
+    }
+    EXPECT_EQ(Reader(path).rows(), 0);
+    {
+        // A write that finds another program writing gives up what the batch wrote before it, and after.
+        OwnBook book(path);
+        dbBaseClass writer;
+        writer.open(path.c_str());
+        ASSERT_TRUE(writer.execute("BEGIN IMMEDIATE"));
+        book.beginBatch();
+        EXPECT_THAT(book.getData(key), IsEmpty());
+        EXPECT_FALSE(book.insert(key, {0x81, 0x22, 5, 0}));
+        ASSERT_TRUE(writer.execute("COMMIT"));
+        EXPECT_FALSE(book.insert(other, {0x81, 0x22, 7, 0}));
+        book.endBatch();
+        EXPECT_FALSE(book.inTransaction());
+        EXPECT_TRUE(book.insert(other, {0x81, 0x22, 7, 0})) << "the next batch writes again";
+    }
+    EXPECT_EQ(Reader(path).rows(), 1);
 }
 
 TEST_F(Books, DamagedFilesReadAsEmptyUntilTheyAreReplaced) {

@@ -31,10 +31,16 @@ bool kivoQuizDB::holdsTables(const dbBaseClass& database) const {
 }
 
 int kivoQuizDB::getQuizMaxNo(int type) {
+    return findQuizMaxNo(type).value_or(0);
+}
+
+std::optional<int> kivoQuizDB::findQuizMaxNo(int type) {
     const std::scoped_lock lock(_mutex);
     ensureOpen();
     dbStatement row = query(formatSql("select max(no) from %s", getTableName(type)).c_str());
-    return row.next() ? row.integer(0) : 0;
+    if (row.next()) return row.integer(0);
+    if (wasBusy()) return std::nullopt;
+    return 0;
 }
 
 bool kivoQuizDB::getQuizData(int type, SQUIZ_DATA& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "_common/Singleton.h"
 #include "board_ai/PlayState.h"
 #include "board_ai/books/DataFile.h"
@@ -22,6 +24,8 @@ public:
 
     /// 0 when there is no quiz.
     int getQuizMaxNo(int type);
+    /// The same, but nothing while another connection holds the file, so that nothing can be told now.
+    std::optional<int> findQuizMaxNo(int type);
 
     /// Fills in the quiz numbered `data.no`. True when it has a well-formed position and a step count.
     bool getQuizData(int type, SQUIZ_DATA& data);
