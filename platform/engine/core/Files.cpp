@@ -7,11 +7,16 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine::files {
 namespace {
@@ -76,16 +81,66 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// The folder of a file, which one writer holds at a time, whatever its thread or process.
+/// How long a writer waits for the folder, which each of the game's own writers holds for a moment.
+constexpr auto kFolderWait = std::chrono::milliseconds(500);
+constexpr auto kFolderPoll = std::chrono::milliseconds(2);
+
+/// The folders that a writer found held for longer, by another program, and that no writer has had since.
+/// No writer waits for them again until one has had them, and each is told once.
+struct HeldFolders {
+    std::mutex mutex;
+    std::set<std::string> folders;
+};
+
+HeldFolders& heldFolders() {
+    static auto* const instance = new HeldFolders;
+    return *instance;
+}
+
+/// The folder of a file, which one writer holds at a time, whatever its thread or process. A folder that
+/// another program keeps locked is written without its lock once the wait is over, with a line in the log.
 class LockedFolder {
 public:
     explicit LockedFolder(const std::filesystem::path& file)
         : _handle(::open((file.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        while (::flock(_handle.get(), LOCK_EX) != 0 && errno == EINTR) {
+        if (!_handle) return;
+        const std::string folder = file.parent_path().string();
+        const auto deadline = std::chrono::steady_clock::now() + (isHeld(folder) ? kFolderPoll : kFolderWait);
+        while (!tryLock()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                markHeld(folder);
+                return;
+            }
+            std::this_thread::sleep_for(kFolderPoll);
         }
+        markFree(folder);
     }
 
 private:
+    bool tryLock() const {
+        int locked = 0;
+        while ((locked = ::flock(_handle.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        return locked == 0 || errno != EWOULDBLOCK;
+    }
+
+    static bool isHeld(const std::string& folder) {
+        const std::scoped_lock lock(heldFolders().mutex);
+        return heldFolders().folders.contains(folder);
+    }
+
+    static void markHeld(const std::string& folder) {
+        const std::scoped_lock lock(heldFolders().mutex);
+        if (!heldFolders().folders.insert(folder).second) return;
+        log(LogLevel::Warning, "files",
+            "another program holds the lock on " + folder + ": its files are written without waiting for it");
+    }
+
+    static void markFree(const std::string& folder) {
+        const std::scoped_lock lock(heldFolders().mutex);
+        heldFolders().folders.erase(folder);
+    }
+
     Descriptor _handle;
 };
 
