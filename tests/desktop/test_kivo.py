@@ -202,21 +202,22 @@ class Window(unittest.TestCase):
 
             committed = 0
             writing = True
+            errors = []
 
             def write_batches():
                 nonlocal committed
                 with contextlib.closing(sqlite3.connect(book, timeout=30, isolation_level=None)) as connection:
                     batch = 0
-                    while writing:
-                        connection.execute("BEGIN")
-                        for row in range(200):
-                            key = (1 << 40) + batch * 200 + row
-                            connection.execute("INSERT INTO KIVO VALUES (?, x'00')", (key.to_bytes(8, "big"),))
+                    while writing and not errors:
                         try:
+                            connection.execute("BEGIN")
+                            for row in range(200):
+                                key = (1 << 40) + batch * 200 + row
+                                connection.execute("INSERT INTO KIVO VALUES (?, x'00')", (key.to_bytes(8, "big"),))
                             connection.execute("COMMIT")
                             committed += 200
-                        except sqlite3.OperationalError:
-                            connection.execute("ROLLBACK")
+                        except sqlite3.Error as error:
+                            errors.append(error)
                         batch += 1
 
             writer = threading.Thread(target=write_batches)
@@ -231,6 +232,7 @@ class Window(unittest.TestCase):
                 writing = False
                 writer.join()
 
+            self.assertEqual(errors, [])
             self.assertGreater(committed, 0)
             self.assertEqual([path for path in data.rglob("*.bad")], [])
             with contextlib.closing(sqlite3.connect(book)) as connection:
