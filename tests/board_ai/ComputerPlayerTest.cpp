@@ -65,6 +65,21 @@ protected:
         return moves().at(0);
     }
 
+    /// Adds two-stone positions, each a leaf of its own, until the table holds at least so many nodes, and
+    /// returns how many it holds.
+    int fill(int nodes) {
+        for (int black = 0; black < POINT_COUNT && table.size() < nodes; ++black) {
+            for (int white = 0; white < POINT_COUNT && table.size() < nodes; ++white) {
+                kivoBoard board;
+                if (board.putDol({black % BOARD_SIZE, black / BOARD_SIZE}) &&
+                    board.putDol({white % BOARD_SIZE, white / BOARD_SIZE})) {
+                    table.getNode(board, false);
+                }
+            }
+        }
+        return table.size();
+    }
+
 private:
     std::mutex _mutex;
     std::vector<Reply> _moves;
@@ -245,6 +260,31 @@ TEST_F(ComputerPlayer, BeforeASearchTheGamesBudgetKeepsFewNodesAndAnyOtherHalfOf
         EXPECT_EQ(table.size(), beforeASearch) << budget;
         EXPECT_EQ(table.getNode(middleGame, true), &root);
     }
+}
+
+// The stages of a move's search share one `TreeSearch`: the first thins the table to what a game keeps, and
+// the later ones keep everything within half the budget.
+TEST_F(ComputerPlayer, OnlyTheFirstStageOfAMovesSearchThinsTheTable) {
+    constexpr int kKept = kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES;
+    table.setNodeBudget(kivoNodeHashMgr::DEFAULT_NODE_BUDGET);
+    table.clear();
+    kivoNode& root = *table.getNode(middleGame, false);
+    root.getCandidate();
+    SearchTimer timer;
+    SearchSession session(timer);
+    TreeSearch search(session, root, engine::Clock::now(), [] {});
+    // What the table held before the stage, less what the stage freed.
+    const auto keptByAStage = [&] {
+        const std::int64_t created = table.getCreatedCount();
+        search.searchTree(root, 2, ENDLESS, false);
+        return table.size() - static_cast<int>(table.getCreatedCount() - created);
+    };
+
+    ASSERT_GE(fill(2 * kKept), 2 * kKept);
+    EXPECT_EQ(keptByAStage(), kKept);
+    const int made = fill(2 * kKept);
+    EXPECT_EQ(keptByAStage(), made);
+    EXPECT_EQ(table.getNode(middleGame, true), &root);
 }
 
 TEST_F(ComputerPlayer, AStageHasTheNamedTimerWhoseLateCallEndsNoOther) {
