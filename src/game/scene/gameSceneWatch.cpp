@@ -105,7 +105,8 @@ void gameScene::onWatchedCommand(int command) {
         case PACKET_DRAW_REQUEST: _setWatchedDrawOfferers.insert(sender); return;
         case PACKET_DRAW_REJECT: _setWatchedDrawOfferers.erase(otherPlayer(sender)); return;
         case PACKET_DRAW_ACCEPT:
-            if (_setWatchedDrawOfferers.contains(otherPlayer(sender))) _bWatchedGameOver = true;
+            if (isWatchedGameOver() || !_setWatchedDrawOfferers.contains(otherPlayer(sender))) return;
+            _bWatchedGameOver = true;
             return notify("MSG_DRAW_ACCEPT");
         default: return;
     }

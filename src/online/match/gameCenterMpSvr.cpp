@@ -8,6 +8,7 @@
 
 #include "_common/AppSettings.h"
 #include "_common/text/NumberText.h"
+#include "_common/text/PlayerName.h"
 #include "_common/text/StrUtil.h"
 #include "board_ai/board/GameRecord.h"
 #include "engine/core/Scheduler.h"
@@ -132,7 +133,8 @@ bool gameCenterMpSvr::decideWhite() const {
     const auto theirs = claimToWhite(_opGameData);
     if (mine != theirs) return mine > theirs;
 
-    const std::string myName = myPlayerInfo().getRealUserName(true);
+    // The other side knows my name only as far as it is kept.
+    const std::string myName = cutName(myPlayerInfo().getRealUserName(true));
     const std::string theirName = _opInfo.getRealUserName(true);
     if (myName != theirName) return myName < theirName;
     return _pMpSvr ? !_pMpSvr->_structure.isMaster() : myPlayerInfo().id < _opInfo.id;

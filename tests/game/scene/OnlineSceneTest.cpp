@@ -234,6 +234,7 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
         std::string moves;
         std::vector<std::pair<const char*, int>> commands;
         bool over;
+        bool drawn = false;
     } cases[] = {
         {"none", "", {}, false},
         {"a four", "G8 A1 I8 A2 J8", {}, false},
@@ -256,17 +257,23 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
          false},
         {"a stone short of a full game", movesWithoutWinnerUpTo(gameScene::DRAW_DOL_CNT - 1), {}, false},
         {"a five", "G8 A1 I8 A2 J8 A3 K8", {}, true},
+        {"a five, and then an acceptance of an offer",
+         "G8 A1 I8 A2 J8 A3 K8",
+         {{"two", PACKET_DRAW_REQUEST}, {"one", PACKET_DRAW_ACCEPT}},
+         true},
         {"a full game", movesWithoutWinnerUpTo(gameScene::DRAW_DOL_CNT), {}, true},
         {"the clock", "", {{"two", PACKET_TIME_OUT}}, true},
         {"a give-up", "", {{"one", PACKET_GIVE_UP}}, true},
-        {"an agreed draw", "", {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}}, true},
+        {"an agreed draw", "", {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}}, true, true},
         {"a draw that the later of two offerers accepts",
          "",
          {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}},
+         true,
          true},
         {"a draw that the earlier of two offerers accepts",
          "",
          {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_REQUEST}, {"one", PACKET_DRAW_ACCEPT}},
+         true,
          true},
     };
     for (const auto& each : cases) {
@@ -277,6 +284,7 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
         }
         ASSERT_EQ(board().getDolCnt(), std::ssize(played) + 2) << each.ending << ": a move was refused";
         for (const auto& [sender, command] : each.commands) receive(sender, command);
+        EXPECT_EQ(seesKey("MSG_DRAW_ACCEPT"), each.drawn) << each.ending;
         const std::vector<POS> before = board().getMoves();
 
         move("two", 1, "O15");

@@ -77,6 +77,33 @@ protected:
         return opponent;
     }
 
+    struct Players {
+        Client black;
+        Client white;
+    };
+
+    /// Two players on the server after H8 H9, and this game watching them.
+    Players watchOpening() {
+        Players players{join("11000"), join("11000")};
+        EXPECT_THAT(players.black->receive(), Optional(HasSubstr(R"("a":11)")));
+        say(*players.black, introduction("Haruka", 11000), *players.white);
+        say(*players.white, introduction("Linnea", 11000), *players.black);
+        say(*players.black, stoneMessage(1, KIVO::POS{7, 7}.code()), *players.white);
+        say(*players.white, stoneMessage(2, KIVO::POS{7, 8}.code()), *players.black);
+        EXPECT_THAT(watchList(), HasSubstr(R"("data":"1|7778")"));
+
+        start();
+        tapFrame("main_tab_online");
+        choose("BTN_TEXT_WATCH");
+        EXPECT_TRUE(driver->waitUntil([this] { return driver->sees("Haruka"); }));
+        tapKey("BTN_TEXT_WATCH2");
+        EXPECT_TRUE(
+            driver->waitUntil([] { return gameCenterMpSvr::getInstance()->getSpectatorCount() == 1; }));
+        awaitFrame(*players.black, R"("a":11)");
+        EXPECT_EQ(gameManager()._vecViewGibo.size(), 2u);
+        return players;
+    }
+
     std::string watchList() const {
         const AppSettings& settings = AppSettings::get();
         return engine::performTransfer(
@@ -111,23 +138,8 @@ TEST_F(HostilePeer, APictureElsewhereThanTheGamesHostsIsNeitherFetchedNorShown) 
 }
 
 TEST_F(HostilePeer, AWatchedGameGoesOnPastAFirstMoveInTheMiddleOfIt) {
-    const Client black = join("11000");
-    const Client white = join("11000");
-    EXPECT_THAT(black->receive(), Optional(HasSubstr(R"("a":11)")));
-    say(*black, introduction("Haruka", 11000), *white);
-    say(*white, introduction("Linnea", 11000), *black);
-    say(*black, stoneMessage(1, KIVO::POS{7, 7}.code()), *white);
-    say(*white, stoneMessage(2, KIVO::POS{7, 8}.code()), *black);
-    ASSERT_THAT(watchList(), HasSubstr(R"("data":"1|7778")"));
-
-    start();
-    tapFrame("main_tab_online");
-    choose("BTN_TEXT_WATCH");
-    ASSERT_TRUE(driver->waitUntil([this] { return driver->sees("Haruka"); }));
-    tapKey("BTN_TEXT_WATCH2");
-    ASSERT_TRUE(driver->waitUntil([] { return gameCenterMpSvr::getInstance()->getSpectatorCount() == 1; }));
-    awaitFrame(*black, R"("a":11)");
-    ASSERT_EQ(gameManager()._vecViewGibo.size(), 2u);
+    const auto [black, white] = watchOpening();
+    ASSERT_FALSE(HasFailure());
 
     say(*white, stoneMessage(1, KIVO::POS{0, 0}.code()), *black);
     say(*black, stoneMessage(3, KIVO::POS{8, 7}.code()), *white);
@@ -140,6 +152,18 @@ TEST_F(HostilePeer, AWatchedGameGoesOnPastAFirstMoveInTheMiddleOfIt) {
     say(*white, stoneMessage(4, KIVO::POS{8, 8}.code()), *black);
     ASSERT_TRUE(driver->waitUntil([] { return gameManager()._vecViewGibo.size() == 4; }));
     EXPECT_EQ(board().getMoves(), points("H8 H9 I8 I9"));
+}
+
+TEST_F(HostilePeer, AWatchedGameGoesOnPastAnAcceptanceOfNoOfferAndIsNotShownAsADraw) {
+    const auto [black, white] = watchOpening();
+    ASSERT_FALSE(HasFailure());
+
+    say(*white, "7|", *black);
+    say(*black, stoneMessage(3, KIVO::POS{8, 7}.code()), *white);
+    ASSERT_TRUE(driver->waitUntil([] { return gameManager()._vecViewGibo.size() == 3; }));
+    EXPECT_EQ(board().getMoves(), points("H8 H9 I8"));
+    EXPECT_FALSE(showsMessage("MSG_DRAW_ACCEPT"));
+    EXPECT_THAT(watchList(), HasSubstr(R"("data":"1|777887")"));
 }
 
 // Names of any length.

@@ -65,7 +65,9 @@ TEST_F(OnlineMatch, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
         const char* rule;
         Player white;
         Player black;
+        bool byRoom = false;
     };
+    const std::string kept(kMostNameCharacters, 'M');
     // In each case the later rules, where they can, point the other way.
     const Case cases[] = {
         {"more often black",
@@ -77,7 +79,8 @@ TEST_F(OnlineMatch, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
         {"name", {{}, "Z"}, {{}, "a"}},
         {"name, by unsigned bytes", {{}, "z"}, {{}, "é"}},
         {"no name is Noname", {{}, "Nn"}, {{}, ""}},
-        {"the master is black", {{}, "Noname"}, {{}, ""}},
+        {"the master is black", {{}, "Noname"}, {{}, ""}, true},
+        {"names alike as far as they are kept", {{}, kept + "Z"}, {{}, kept + "A"}, true},
     };
     for (const Case& each : cases) {
         for (const bool white : {true, false}) {
@@ -87,8 +90,7 @@ TEST_F(OnlineMatch, TheFirstRuleThatSeparatesThePlayersDecidesTheColours) {
             myPlayerInfo() = {.id = "me", .name = me.name};
             match().QuickMatch(true, 14);
             nextFrame();
-            const bool lastRule = &each == &cases[std::size(cases) - 1];
-            pairUp(lastRule ? !white : white);
+            pairUp(each.byRoom ? !white : white);
             match()._bPlayWhite = !white;
             ASSERT_TRUE(match().zbParseRcvMsg(kOpponent, infoOf(other.record, other.name)));
             EXPECT_EQ(match()._bPlayWhite, white) << each.rule;
