@@ -82,6 +82,20 @@ TEST_F(AsyncSpriteTest, ABadAnswerShowsThePlaceholderAndIsFetchedAgain) {
     EXPECT_THAT(results, ElementsAre(true, false, true, true));
 }
 
+TEST_F(AsyncSpriteTest, AddressesAlikeButForSlashesKeepPicturesOfTheirOwn) {
+    server.answer("/blue_x.png", {.body = encodedPicture(10, 10, BLUE)});
+    server.answer("/blue/x.png", {.body = encodedPicture(10, 10, RED)});
+    load("/blue_x.png");
+    ASSERT_TRUE(waitForResults(1));
+
+    load("/blue/x.png");
+    ASSERT_TRUE(waitForResults(2));
+
+    EXPECT_EQ(colorAt(50), RED);
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(writable.list("cache").size(), 2u);
+}
+
 TEST_F(AsyncSpriteTest, LivesForItsDownloadButShowsNoAnswerThatWasOvertaken) {
     for (const bool isCleared : {false, true}) {
         results.clear();

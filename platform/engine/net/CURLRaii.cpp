@@ -141,6 +141,12 @@ bool CURLRaii::setUrl(const std::string& url) {
     return setOption(CURLOPT_URL, url.c_str());
 }
 
+bool CURLRaii::setTimeLeft(std::chrono::milliseconds left) {
+    // libcurl takes a limit of 0 for none at all.
+    if (left <= std::chrono::milliseconds::zero()) return check(CURLE_OPERATION_TIMEDOUT);
+    return setOption(CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+}
+
 bool CURLRaii::isRedirect() const {
     const long code = responseCode();
     return _followsRedirects && _hasLocation && code >= kFirstRedirectCode && code <= kLastRedirectCode;

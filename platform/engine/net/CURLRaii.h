@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -28,6 +29,8 @@ public:
     bool init(const HttpRequest& request, const TransferOptions& options);
     /// Points the next `perform` at another address, the rest staying as it was.
     bool setUrl(const std::string& url);
+    /// Gives the next `perform` this long in all; with no time left it fails at once as one that timed out.
+    bool setTimeLeft(std::chrono::milliseconds left);
 
     template <class Value>
     bool setOption(CURLoption option, Value value) {

@@ -1,5 +1,6 @@
 #include "engine/net/HttpTransfer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/net/BodySink.h"
 #include "engine/net/CURLRaii.h"
 #include "engine/net/NetworkStandIn.h"
@@ -25,8 +26,10 @@ public:
         if (!_sink.error().empty()) return _sink.error();
         if (!allows(_response.request.url)) return kRefused;
         if (!_curl.init(_response.request, _options) || !listen()) return failure();
+        const double deadline = Clock::now() + std::chrono::duration<double>(_options.totalTimeout).count();
         for (int redirects = 0;; ++redirects) {
-            if (!_curl.perform(_response.code, stop)) return failure();
+            if (!_curl.setTimeLeft(timeLeft(deadline)) || !_curl.perform(_response.code, stop))
+                return failure();
             const char* target = _curl.redirectTarget();
             if (!target) break;
             if (redirects == TransferOptions::kMaxRedirects) {
@@ -42,6 +45,12 @@ public:
 
 private:
     static constexpr const char* kRefused = "The address is not one that this request may fetch";
+
+    /// The hops of a redirected request share the one time-out.
+    static std::chrono::milliseconds timeLeft(double deadline) {
+        return std::chrono::ceil<std::chrono::milliseconds>(
+            std::chrono::duration<double>(deadline - Clock::now()));
+    }
 
     bool allows(std::string_view url) const { return !_options.allowsAddress || _options.allowsAddress(url); }
 

@@ -22,6 +22,7 @@ struct TransferOptions {
     static constexpr int kMaxRedirects = 10;
 
     std::chrono::milliseconds connectTimeout = kConnectTimeout;
+    /// For the whole request, with every redirect that it follows.
     std::chrono::milliseconds totalTimeout = kTotalTimeout;
     /// Gives up below this many bytes a second for `lowSpeedTime`; 0 never does.
     long lowSpeedLimit = 0;

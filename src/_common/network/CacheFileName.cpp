@@ -1,7 +1,12 @@
 #include "_common/network/CacheFileName.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <array>
 #include <functional>
+
+#include "_common/text/UrlText.h"
 
 namespace {
 
@@ -12,10 +17,22 @@ constexpr std::size_t SHORTENED_LENGTH = 200;
 }  // namespace
 
 std::string getCacheFileName(const std::string& key) {
-    std::string name = key;
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_Digest(key.data(), key.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    std::string name;
+    for (unsigned int i = 0; i < length; ++i) {
+        name += to_hex(static_cast<char>(digest[i] >> 4));
+        name += to_hex(static_cast<char>(digest[i]));
+    }
+    return name;
+}
+
+std::string getFlatCacheFileName(const std::string& name) {
+    std::string flat = name;
     std::ranges::replace_if(
-        name, [](char c) { return c == '/' || c == ':' || c == '\0'; }, '_');
-    const bool namesAFolder = name.empty() || name == "." || name == "..";
-    if (!namesAFolder && name.size() <= MAX_NAME_LENGTH) return name;
-    return name.substr(0, SHORTENED_LENGTH) + "~" + std::to_string(std::hash<std::string>()(key));
+        flat, [](char c) { return c == '/' || c == ':' || c == '\0'; }, '_');
+    const bool namesAFolder = flat.empty() || flat == "." || flat == "..";
+    if (!namesAFolder && flat.size() <= MAX_NAME_LENGTH) return flat;
+    return flat.substr(0, SHORTENED_LENGTH) + "~" + std::to_string(std::hash<std::string>()(name));
 }

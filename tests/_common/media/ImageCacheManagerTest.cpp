@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "_common/media/ImageCacheManager.h"
+#include "_common/network/CacheFileName.h"
 #include "support/net/NetworkTest.h"
 #include "support/ui/EncodedPicture.h"
 
@@ -32,13 +33,14 @@ TEST_F(ImageCacheManagerTest, KeepsInMemoryOnlyWhatLoaded) {
 
 TEST_F(ImageCacheManagerTest, KeepsAGoodFileAndReplacesADamagedOne) {
     const std::string url = "https://h/a.png";
+    const std::string file = "cache/" + getCacheFileName(url);
     const std::string other = encodedPicture(8, 8);
-    writable.write("cache/https___h_a.png", picture.substr(0, picture.size() / 2));
+    writable.write(file, picture.substr(0, picture.size() / 2));
     EXPECT_EQ(cache.getLocalCacheImageFromUrl(url), nullptr);
 
     EXPECT_TRUE(cache.saveLocalCacheFileFromUrl(url, &picture));
     EXPECT_TRUE(cache.saveLocalCacheFileFromUrl(url, &other));
-    EXPECT_EQ(writable.read("cache/https___h_a.png"), picture);
+    EXPECT_EQ(writable.read(file), picture);
 
     cache.removeLocalCacheFileFromUrl(url);
     EXPECT_FALSE(cache.isExistLocalCacheFileFromUrl(url));
@@ -66,7 +68,7 @@ TEST_F(ImageCacheManagerTest, NoAddressReachesOutsideTheCacheFolder) {
     cache.removeLocalCacheFileFromUrl("../private.png");
     EXPECT_EQ(writable.read("private.png"), picture);
     EXPECT_TRUE(cache.saveLocalCacheFileFromUrl("../new.png", &picture));
-    EXPECT_THAT(writable.list("cache"), ElementsAre(".._new.png"));
+    EXPECT_THAT(writable.list("cache"), ElementsAre(getCacheFileName("../new.png")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <set>
 
 #include "_common/device/PlatformManager.h"
 #include "_common/network/CacheFileName.h"
@@ -207,13 +208,27 @@ TEST_F(StoreIconTest, FindsTheFirstPictureAfterTheEntry) {
 }
 
 TEST(CacheFileNameTest, AlwaysNamesAFileInsideTheFolder) {
-    EXPECT_EQ(getCacheFileName("https://h/a.png"), "https___h_a.png");
+    EXPECT_EQ(getFlatCacheFileName("https://h/a.png"), "https___h_a.png");
+    // The same name in every run, for files kept from an earlier one.
+    EXPECT_EQ(getCacheFileName("https://h/a.png"),
+              "544a61b4fa4bc29c12fcf1c21f9c77bebbd68e1c263c64db31646391c1a977ed");
     const std::string longKey(1000, 'x');
-    const TempFolder folder;
     const std::string keys[] = {
         "", ".", "..", "../up", "/etc/x", std::string("..\0x", 4), longKey + "1", longKey + "2"};
-    for (const std::string& key : keys) folder.write(getCacheFileName(key), "x");
-    EXPECT_EQ(folder.list().size(), std::size(keys));
+    for (const auto name : {&getCacheFileName, &getFlatCacheFileName}) {
+        const TempFolder folder;
+        for (const std::string& key : keys) folder.write(name(key), "x");
+        EXPECT_EQ(folder.list().size(), std::size(keys));
+    }
+}
+
+TEST(CacheFileNameTest, EveryAddressHasAFileOfItsOwn) {
+    // Made flat, these would all be one file.
+    const std::string addresses[] = {"https://localhost/blue_x.png", "https://localhost/blue/x.png",
+                                     "https://localhost/blue:x.png"};
+    std::set<std::string> names;
+    for (const std::string& address : addresses) names.insert(getCacheFileName(address));
+    EXPECT_EQ(names.size(), std::size(addresses));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <future>
+#include <stop_token>
 #include <thread>
 
+#include "engine/core/Clock.h"
 #include "support/net/NetworkTest.h"
 
 namespace engine {
@@ -52,6 +55,45 @@ TEST_F(HttpTest, FollowsRedirectsButNotForEver) {
     EXPECT_EQ(performTransfer({.url = server.url(hop(1))}).body, "end");
     EXPECT_THAT(performTransfer({.url = server.url(hop(0))}).error, HasSubstr("redirects"));
     EXPECT_FALSE(performTransfer({.url = server.url("/old")}, {.followRedirects = false}).succeeded);
+}
+
+TEST_F(HttpTest, RedirectsShareTheTimeOutOfTheWholeRequest) {
+    // Each redirect is held back until the test has let time pass on the driven clock.
+    server.answer("/first",
+                  {.status = 302, .body = "moved", .headers = {"Location: /second"}, .pauseAfter = 0});
+    server.answer("/second",
+                  {.status = 302, .body = "moved", .headers = {"Location: /end"}, .pauseAfter = 0});
+    server.answer("/end", {.body = "end"});
+    struct Case {
+        std::chrono::milliseconds passed;
+        std::vector<std::string> expected;
+    };
+    // Time passes while the first redirect is held back.
+    const Case cases[] = {
+        {1h, {"/first"}},
+        // The second hop has what is left, and stalls past it.
+        {1h - 50ms, {"/first", "/second"}},
+    };
+
+    for (const auto& [passed, expected] : cases) {
+        const std::size_t before = server.requests().size();
+        std::stop_source cancel;
+        auto answer = std::async(std::launch::async, [&] {
+            return performTransfer({.url = server.url("/first")}, {.totalTimeout = 1h}, cancel.get_token());
+        });
+        ASSERT_TRUE(waitForRequests(before + 1));
+        Clock::advance(std::chrono::duration<double>(passed).count());
+        server.resume();
+
+        const bool ended = answer.wait_for(10s) == std::future_status::ready;
+        cancel.request_stop();
+        ASSERT_TRUE(ended) << passed.count() << " ms passed";
+        EXPECT_THAT(answer.get().error, testing::ContainsRegex("[Tt]imed? ?out"));
+        std::vector<std::string> fetched;
+        for (const auto& request : server.requests()) fetched.push_back(request.target);
+        EXPECT_THAT(std::vector(fetched.begin() + static_cast<std::ptrdiff_t>(before), fetched.end()),
+                    testing::ElementsAreArray(expected));
+    }
 }
 
 TEST_F(HttpTest, FetchesOnlyAddressesThatTheRequestAllows) {

@@ -45,9 +45,10 @@ bool HttpCacheClient::prepareToSend(HttpRequest& request, CacheType type, const 
     const std::string key = getCacheKey(request);
     if (checkExistCacheData(key, request, type)) return false;
 
-    const std::string path = fileName.starts_with('/')
-                                 ? fileName
-                                 : _strCachePath + getCacheFileName(fileName.empty() ? key : fileName);
+    const std::string path =
+        fileName.starts_with('/')
+            ? fileName
+            : _strCachePath + (fileName.empty() ? getCacheFileName(key) : getFlatCacheFileName(fileName));
     request.callback =
         _lifetime.guard([this, type, path, callback = request.callback](HttpResponse response) {
             response.request.callback = callback;

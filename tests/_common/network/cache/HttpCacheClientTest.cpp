@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "_common/network/CacheFileName.h"
 #include "_common/network/cache/HttpCacheClient.h"
 #include "support/net/NetworkTest.h"
 #include "support/ui/EncodedPicture.h"
@@ -82,8 +83,7 @@ TEST_F(HttpCacheClientTest, FetchesAgainWhenTheFileHasGone) {
     std::filesystem::remove(writable.path("cache/named"));
 
     EXPECT_FALSE(fetch(CacheType::FILE));
-    EXPECT_THAT(writable.list("cache"),
-                ElementsAre("https___127.0.0.1_" + std::to_string(server.port()) + "_p"));
+    EXPECT_THAT(writable.list("cache"), ElementsAre(getCacheFileName(server.url("/p"))));
 }
 
 }  // namespace
