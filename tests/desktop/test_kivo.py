@@ -2,12 +2,14 @@
 
 import contextlib
 import os
+import shutil
 import sqlite3
 import subprocess
 import tempfile
 import threading
 import time
 import unittest
+from xml.etree import ElementTree
 
 from screen import Screen, wait_until
 
@@ -68,6 +70,12 @@ def play_a_stone(screen, data):
     wait_until(game_started, pause=0.5)
     wait_until(lambda: max(screen.pixel(*CENTRE_STONE)) < 70)
     wait_until(my_stone_is_put, pause=0.5)
+
+
+def settings_entries(xml):
+    """The keys of a settings file, with their values."""
+    texts = [element.text or "" for element in ElementTree.fromstring(xml).find("dict")]
+    return dict(zip(texts[::2], texts[1::2]))
 
 
 def contents(folder):
@@ -132,29 +140,53 @@ class Window(unittest.TestCase):
             game.terminate()
             self.assertEqual(game.wait(60), 0)
 
+    def start_a_new_player(self, screen):
+        """The first start in the screen's data folder, until the profile is saved, and the close."""
+        game = screen.open_game(KIVO)
+        wait_until((screen.folder / "data/document/config/privateinfo.dat").exists)
+        game.terminate()
+        self.assertEqual(game.wait(60), 0)
+
+    def start_beside_the_copy(self, screen, settings):
+        """A start with these bytes in settings.plist, beside a whole copy, which costs nothing."""
+        data = screen.folder / "data"
+        (data / "settings.plist").write_bytes(settings)
+        profile = (data / "document/config/privateinfo.dat").read_bytes()
+
+        game = screen.open_game(KIVO)
+        # Both are written again at the start, when they differ.
+        wait_until(lambda: (data / "settings.plist").read_bytes() != settings)
+        wait_until(screen.shows_title_bar)
+        game.terminate()
+        self.assertEqual(game.wait(60), 0)
+        self.assertEqual([path for path in data.rglob("*.bad")], [])
+        # The profile, which holds the points, is read and never written again.
+        self.assertEqual((data / "document/config/privateinfo.dat").read_bytes(), profile)
+
     def test_settings_of_an_empty_dictionary_beside_a_whole_copy_cost_nothing(self):
         with Screen() as screen:
             data = screen.folder / "data"
-            game = screen.open_game(KIVO)
-            wait_until((data / "document/config/privateinfo.dat").exists)
-            game.terminate()
-            self.assertEqual(game.wait(60), 0)
-            emptied = b"<plist><dict/></plist>"
-            (data / "settings.plist").write_bytes(emptied)
+            self.start_a_new_player(screen)
             copy = (data / "settings.copy.plist").read_bytes()
-            profile = (data / "document/config/privateinfo.dat").read_bytes()
-
-            game = screen.open_game(KIVO)
-            # Both are written again at the start, when they differ.
-            wait_until(lambda: (data / "settings.plist").read_bytes() != emptied)
-            wait_until(screen.shows_title_bar)
-            game.terminate()
-            self.assertEqual(game.wait(60), 0)
-            self.assertEqual([path for path in data.rglob("*.bad")], [])
+            self.start_beside_the_copy(screen, b"<plist><dict/></plist>")
             self.assertEqual((data / "settings.plist").read_bytes(), copy)
             self.assertEqual((data / "settings.copy.plist").read_bytes(), copy)
-            # The profile, which holds the points, is read and never written again.
-            self.assertEqual((data / "document/config/privateinfo.dat").read_bytes(), profile)
+
+    def test_whole_settings_of_another_install_beside_our_whole_copy_cost_nothing(self):
+        with Screen() as screen:
+            data = screen.folder / "data"
+            self.start_a_new_player(screen)
+            theirs = (data / "settings.plist").read_bytes()
+            shutil.rmtree(data)
+            self.start_a_new_player(screen)
+            ours = settings_entries((data / "settings.copy.plist").read_bytes())
+            their_entries = settings_entries(theirs)
+            # The install id's key is the one that both hold, each with its own id.
+            self.assertTrue([key for key in ours.keys() & their_entries.keys() if ours[key] != their_entries[key]])
+
+            self.start_beside_the_copy(screen, theirs)
+            for name in ["settings.plist", "settings.copy.plist"]:
+                self.assertLessEqual(ours.items(), settings_entries((data / name).read_bytes()).items(), name)
 
     def test_books_that_another_program_holds_while_the_game_starts_keep_every_row(self):
         with Screen() as screen:

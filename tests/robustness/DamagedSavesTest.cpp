@@ -12,11 +12,13 @@
 #include "_common/crypto/Cipher.h"
 #include "_common/storage/ZumbraUserDefaultManager.h"
 #include "engine/core/Files.h"
+#include "engine/core/PropertyList.h"
 #include "engine/core/StoredSettings.h"
 #include "game/data/moreDataMgr.h"
 #include "game/data/privateInfo.h"
 #include "online/app/_noticeMgr.h"
 #include "screens/avatars/avataMgr.h"
+#include "support/TempFolder.h"
 #include "support/game/GameTest.h"
 
 namespace fs = std::filesystem;
@@ -161,12 +163,15 @@ TEST_P(DamagedSavesTest, EachDamageIsKeptAndCostsOnlyWhatTheFileHeld) {
     }
 }
 
+/// The key of the install id in the settings.
+std::string installIdKey() {
+    return AESEncryptWithPassphrase("saved.user.key", AppSettings::get().appEncKey);
+}
+
 /// The settings file as it was before it ended in a check, and without the install id.
 std::string withoutCheckAndId(std::string bytes) {
     bytes.erase(bytes.rfind("<!-- check "));
-    const std::string idKey =
-        "<key>" + AESEncryptWithPassphrase("saved.user.key", AppSettings::get().appEncKey);
-    const std::size_t entry = bytes.find(idKey);
+    const std::size_t entry = bytes.find("<key>" + installIdKey());
     EXPECT_NE(entry, std::string::npos);
     const std::size_t end = bytes.find("</string>", entry) + std::string_view("</string>").size();
     return bytes.erase(entry, end - entry);
@@ -192,6 +197,50 @@ TEST_F(SettingsWithoutCheckTest, YieldToAWholeCopyAndCostNothing) {
             EXPECT_FALSE(name.ends_with(".bad")) << name;
         for (const std::string& name : writable.list("document/config"))
             fs::remove_all(writable.path("document/config/" + name));
+    }
+}
+
+/// The install id, as it is stored, in a settings file.
+std::string storedInstallId(const std::string& settings) {
+    const std::optional<engine::ValueMap> entries = engine::parsePropertyList(settings);
+    return entries ? engine::lookUp(*entries, installIdKey()).asString() : std::string();
+}
+
+using SettingsOfAnotherInstallTest = DamagedSavesTest;
+
+TEST_F(SettingsOfAnotherInstallTest, YieldToOursWhoseIdReadsTheProfileAndCostNothing) {
+    start();
+    quit();
+    const std::string theirs = writable.read(engine::StoredSettings::kFileName);
+    for (const std::string_view settings :
+         {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName})
+        fs::remove(writable.path(settings));
+    fs::remove_all(writable.path("document/config"));
+    writeEveryFile();
+    const std::string ours = writable.read(engine::StoredSettings::kCopyName);
+    ASSERT_NE(storedInstallId(theirs), storedInstallId(ours));
+    const TempFolder ourProfile;
+    fs::copy(writable.path("document/config"), ourProfile.path(), fs::copy_options::recursive);
+
+    for (const std::string_view name :
+         {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName}) {
+        SCOPED_TRACE(std::string("theirs as ") + std::string(name));
+        writable.write(engine::StoredSettings::kFileName, ours);
+        writable.write(engine::StoredSettings::kCopyName, ours);
+        writable.write(name, theirs);
+        fs::remove_all(writable.path("document/config"));
+        fs::copy(ourProfile.path(), writable.path("document/config"), fs::copy_options::recursive);
+        startAndRead();
+        EXPECT_EQ(gameManager().itemPoint, kPoints);
+        EXPECT_EQ(ZumbraUserDefaultManager::getBoolForKey("sound.bgm", true), false);
+        quit();
+        for (const std::string_view settings :
+             {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName})
+            EXPECT_EQ(storedInstallId(writable.read(settings)), storedInstallId(ours)) << settings;
+        for (const std::string folder : {"", "document/config"}) {
+            for (const std::string& file : writable.list(folder))
+                EXPECT_FALSE(file.ends_with(".bad")) << file;
+        }
     }
 }
 

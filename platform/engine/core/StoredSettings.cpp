@@ -113,10 +113,23 @@ bool StoredSettings::flush() {
     return !_changed;
 }
 
+void StoredSettings::setInUse(InUse inUse) {
+    const std::scoped_lock lock(_mutex);
+    _inUse = std::move(inUse);
+}
+
 void StoredSettings::unload() {
     const std::scoped_lock lock(_mutex);
     _entries.reset();
     _changed = false;
+    _inUse = nullptr;
+}
+
+bool StoredSettings::settle(std::string_view key, Value& kept, const Value& other) const {
+    if (kept == other || !_inUse || !_inUse(key, other.asString())) return false;
+    if (_inUse(key, kept.asString())) return true;
+    kept = other;
+    return false;
 }
 
 ValueMap& StoredSettings::entries() {
@@ -129,10 +142,16 @@ ValueMap& StoredSettings::entries() {
         // A checked file wins over one without the check, which may be an old one or someone else's; of
         // two alike, the one written first. No entry is ever deleted, so one that only the other holds
         // was lost from this one, and is taken from the other: above all the install id, without which
-        // nothing enciphered with it can be read again.
+        // nothing enciphered with it can be read again. For the same reason a value that reads what is
+        // kept wins over one that reads nothing, even in a whole file: that may be another install's.
         const bool copyFirst = copy.trust > file.trust;
         ValueMap entries = (copyFirst ? copy : file).entries;
-        for (const auto& [key, value] : (copyFirst ? file : copy).entries) entries.try_emplace(key, value);
+        bool keepsOther = false;
+        for (const auto& [key, value] : (copyFirst ? file : copy).entries) {
+            const auto [entry, isAdded] = entries.try_emplace(key, value);
+            if (!isAdded && settle(key, entry->second, value)) keepsOther = true;
+        }
+        if (keepsOther) files::keepAsBad(copyFirst ? _path : _copyPath);
         // The next flush puts back a file that was lost or lacks the check, and brings the copy up to
         // date after a stop between the two writes.
         const auto isUpToDate = [&](const Loaded& loaded) {

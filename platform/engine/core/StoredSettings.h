@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,11 +14,17 @@ namespace engine {
 /// enciphered with an id stored here is lost with the id, so that no one damaged file may cost it. Each
 /// file ends in a check of its bytes; a file that fails it, or cannot be read, is kept as "<name>.bad", and
 /// the other is used. A file without the check is used only where the other has none either, and an entry
-/// that one file lacks is taken from the other. Any thread.
+/// that one file lacks is taken from the other. Where the two hold different values for a key, the value
+/// that something kept elsewhere needs wins (see setInUse); where both are needed, the file whose value
+/// yields is kept as "<name>.bad" too. Any thread.
 class StoredSettings {
 public:
     static constexpr std::string_view kFileName = "settings.plist";
     static constexpr std::string_view kCopyName = "settings.copy.plist";
+
+    /// Whether something kept elsewhere can be read only with this value of the key. Asked while the
+    /// files are read, so it must not use the settings itself.
+    using InUse = std::function<bool(std::string_view key, std::string_view value)>;
 
     static StoredSettings& instance();
 
@@ -27,18 +34,25 @@ public:
     /// Writes the entries if any has changed. False when the file keeps its old content.
     bool flush();
 
-    /// Forgets what is in memory, as the end of the process does; the next use reads the file.
+    /// Set before the first use; without it the file that is checked, or else settings.plist, wins.
+    void setInUse(InUse inUse);
+
+    /// Forgets what is in memory and the check of values in use, as the end of the process does; the next
+    /// use reads the file.
     void unload();
 
 private:
     StoredSettings() = default;
     ValueMap& entries();
+    /// Of two values for the key, keeps `other` where only it is in use. True where both are.
+    bool settle(std::string_view key, Value& kept, const Value& other) const;
 
     std::mutex _mutex;
     std::string _path;
     std::string _copyPath;
     std::optional<ValueMap> _entries;
     bool _changed = false;
+    InUse _inUse;
 };
 
 }  // namespace engine

@@ -110,10 +110,18 @@ std::string AESDecryptWithDevice(std::string_view hex) {
 }
 
 std::string AESDecryptWithDevice(ByteSpan hex) {
-    PlatformManager* const platform = PlatformManager::getInstance();
-    const std::string text = AESDecrypt(hex, platform->getInstalledEncID());
+    return AESDecryptWithInstall(hex, PlatformManager::getInstance()->getInstalledUID());
+}
+
+std::string AESDecryptWithInstall(std::string_view hex, std::string_view installId) {
+    return AESDecryptWithInstall(bytesOf(hex), installId);
+}
+
+std::string AESDecryptWithInstall(ByteSpan hex, std::string_view installId) {
+    const std::string text =
+        AESDecrypt(hex, PlatformManager::getInstance()->getAppEncKey().append(installId));
     // Older data has the install id as its only key.
-    return text.empty() ? AESDecrypt(hex, platform->getInstalledUID()) : text;
+    return text.empty() ? AESDecrypt(hex, installId) : text;
 }
 
 std::string AES_Base64_Enc(std::string_view text) {

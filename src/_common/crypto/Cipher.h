@@ -29,6 +29,9 @@ std::string AESDecryptWithPassphrase(ByteSpan cipherBytes, std::string_view pass
 std::string AESEncryptWithDevice(std::string_view text);
 std::string AESDecryptWithDevice(std::string_view hex);
 std::string AESDecryptWithDevice(ByteSpan hex);
+/// The same under the passphrase of the installation of that id, which need not be this one's.
+std::string AESDecryptWithInstall(std::string_view hex, std::string_view installId);
+std::string AESDecryptWithInstall(ByteSpan hex, std::string_view installId);
 
 /// The cipher text under the application key, in Base64, and back.
 std::string AES_Base64_Enc(std::string_view text);

@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "_common/AppSettings.h"
 #include "_common/crypto/Cipher.h"
+#include "_common/storage/PathManager.h"
+#include "_common/storage/SaveFile.h"
 #include "_common/text/StrUtil.h"
 #include "_common/text/UrlText.h"
 #include "_common/time/TimeText.h"
+#include "engine/core/Files.h"
 #include "engine/core/Jni.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -53,10 +57,31 @@ std::string loadOrCreateInstallId(const std::string& appKey) {
     return id;
 }
 
+/// Whether a file in the folder of the save files is enciphered with the id.
+bool readsKeptFiles(std::string_view id) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(PathManager::getInstance()->getConfigPath(), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const SaveFile file(entry->path(), SaveFile::Layout::Bare, engine::files::kReadLimit);
+        if (file.isReadableWith(id)) return true;
+    }
+    return false;
+}
+
+/// Whether the stored entry is the install id, and a save file needs it. Of two settings files, one may be
+/// another install's, whose id reads nothing here.
+bool isInstallIdInUse(std::string_view key, std::string_view value) {
+    const std::string& appKey = AppSettings::get().appEncKey;
+    return key == AESEncryptWithPassphrase(kInstallIdKey, appKey) &&
+           readsKeptFiles(AESDecrypt(value, appKey));
+}
+
 }  // namespace
 
 PlatformManager::PlatformManager() {
     srand48(static_cast<long>(__getCurrentSecs()));
+    // Before anything reads the stored settings, which the id itself is the first to do.
+    engine::StoredSettings::instance().setInUse(isInstallIdInUse);
 }
 
 std::string PlatformManager::getAppEncKey() const {

@@ -67,6 +67,13 @@ std::string SaveFile::loadText() const {
     return open(document).text;
 }
 
+bool SaveFile::isReadableWith(std::string_view installId) const {
+    const engine::files::OwnFile file = engine::files::readOwn(_strPath, _nSizeLimit);
+    JsonDocument document;
+    return file.found == engine::files::Found::Bytes &&
+           parseJson(AESDecryptWithInstall(file.bytes, installId), document);
+}
+
 bool SaveFile::save(const JsonEmitter& emit) const {
     if (_layout == Layout::Bare) return saveText(writeJson(emit));
     return saveText(writeJsonObject([&](JsonWriter& writer) {

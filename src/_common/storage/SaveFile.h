@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "_common/json/JsonRead.h"
 #include "_common/json/JsonWrite.h"
@@ -46,6 +47,8 @@ public:
     Loaded loadObject(const Reader& read, const JsonEmitter& writeMembers) const;
     /// The whole deciphered text, for owners that parse it themselves; empty when load() would not read.
     std::string loadText() const;
+    /// Whether the file holds JSON under the cipher of the installation of that id. Keeps nothing aside.
+    bool isReadableWith(std::string_view installId) const;
 
     /// Replaces the content with the one value that `emit` writes. False when the file keeps its old
     /// content; it never holds a part of either.

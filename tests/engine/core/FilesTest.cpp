@@ -245,6 +245,62 @@ TEST_F(StoredSettingsTest, AFileWithoutTheCheckOrWithoutTheIdNeverCostsTheIdThat
     }
 }
 
+TEST_F(StoredSettingsTest, TheValueInUseWinsEvenInAFileWithoutTheCheckAndOneThatYieldsInUseIsKept) {
+    StoredSettings& settings = StoredSettings::instance();
+    const auto wholeWithId = [&](const std::string& id) {
+        settings.set("id", id);
+        settings.set("sound", "0");
+        EXPECT_TRUE(settings.flush());
+        return writable.read(StoredSettings::kFileName);
+    };
+    const std::string theirs = wholeWithId("fedcba");
+    const std::string ours = wholeWithId("0123456789abcdef");
+    const std::string oursUnchecked = ours.substr(0, ours.rfind("<!-- check "));
+
+    const struct {
+        const char* name;
+        const std::string& file;
+        const std::string& copy;
+        bool theirsInUse;
+        bool oursInUse;
+        const char* keptId;
+        /// The file that is kept as ".bad".
+        const std::string* keptAside;
+    } cases[] = {
+        {"theirs first, neither in use", theirs, ours, false, false, "fedcba", nullptr},
+        {"theirs first, ours in use", theirs, ours, false, true, "0123456789abcdef", nullptr},
+        {"theirs first, both in use", theirs, ours, true, true, "fedcba", &ours},
+        {"ours first, neither in use", ours, theirs, false, false, "0123456789abcdef", nullptr},
+        {"ours first, theirs in use", ours, theirs, true, false, "fedcba", nullptr},
+        {"ours first, both in use", ours, theirs, true, true, "0123456789abcdef", &theirs},
+        {"ours unchecked first, ours in use", oursUnchecked, theirs, false, true, "0123456789abcdef",
+         nullptr},
+        {"ours unchecked first, both in use", oursUnchecked, theirs, true, true, "fedcba", &oursUnchecked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writable.write(StoredSettings::kFileName, c.file);
+        writable.write(StoredSettings::kCopyName, c.copy);
+        restartProcess();
+        settings.setInUse([&](std::string_view key, std::string_view value) {
+            return key == "id" && (value == "fedcba" ? c.theirsInUse : c.oursInUse);
+        });
+        EXPECT_EQ(settings.get("id"), c.keptId);
+        EXPECT_EQ(settings.get("sound"), "0");
+        ASSERT_TRUE(settings.flush());
+        EXPECT_EQ(writable.read(StoredSettings::kCopyName), writable.read(StoredSettings::kFileName));
+        if (!c.keptAside) {
+            EXPECT_THAT(writable.list(),
+                        testing::UnorderedElementsAre(StoredSettings::kFileName, StoredSettings::kCopyName));
+            continue;
+        }
+        const std::string_view kept =
+            c.keptAside == &c.file ? StoredSettings::kFileName : StoredSettings::kCopyName;
+        EXPECT_EQ(writable.read(std::string(kept) + ".bad"), *c.keptAside);
+        fs::remove(writable.path(std::string(kept) + ".bad"));
+    }
+}
+
 TEST_F(StoredSettingsTest, AFileFromBeforeTheCheckIsRead) {
     writable.write(StoredSettings::kFileName, "<plist><dict><key>id</key><string>1</string></dict></plist>");
     EXPECT_EQ(StoredSettings::instance().get("id"), "1");
