@@ -4,8 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
+#include "_common/storage/PathManager.h"
+#include "_common/storage/dbBaseClass.h"
 #include "board_ai/board/GameRecord.h"
 #include "board_ai/search/kivoNodeHashMgr.h"
 #include "engine/core/Clock.h"
@@ -114,5 +118,19 @@ void mainThreadWhileTheStrongestLevelThinks(benchmark::State& state) {
     for (auto _ : state) state.counters["longest wait (ms)"] = table.playInRealTime(kMoves);
 }
 BENCHMARK(mainThreadWhileTheStrongestLevelThinks)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// The same while another connection, as another program would, keeps both books to itself.
+void mainThreadWhileTheStrongestLevelThinksAndTheBooksAreHeld(benchmark::State& state) {
+    constexpr int kMoves = 4;
+    Table table(AI_LEVEL_COUNT - 1);
+    std::vector<std::unique_ptr<dbBaseClass>> holders;
+    for (const char* book : {"kivo.bin", "kivo_b.bin"}) {
+        holders.push_back(std::make_unique<dbBaseClass>());
+        holders.back()->open((PathManager::getInstance()->getDocumentPath("data/") + book).c_str());
+        if (!holders.back()->execute("BEGIN EXCLUSIVE")) state.SkipWithError("a book could not be held");
+    }
+    for (auto _ : state) state.counters["longest wait (ms)"] = table.playInRealTime(kMoves);
+}
+BENCHMARK(mainThreadWhileTheStrongestLevelThinksAndTheBooksAreHeld)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
