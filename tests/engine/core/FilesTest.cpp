@@ -1,13 +1,19 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <string>
+#include <vector>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/core/ZipArchive.h"
 #include "support/DeviceTest.h"
@@ -321,6 +327,43 @@ void writeZip(const std::string& path, const char* member, const std::string& by
         zip_file_add(archive, member, zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
     zip_set_file_compression(archive, index, method, 0);
     ASSERT_EQ(zip_close(archive), 0);
+}
+
+// Another program's lock on a folder keeps no writer waiting past a moment, and is said once.
+TEST_F(FilesTest, AFolderThatAnotherProgramKeepsLockedIsWrittenAfterAMomentAndSaidOnce) {
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, std::string_view, std::string_view line) { lines.emplace_back(line); });
+    // A writer that waits too long is let in, so that the test fails instead of hanging.
+    int other = -1;
+    const auto writeSoon = [&](const std::string& name) {
+        auto writing =
+            std::async(std::launch::async, [&] { return files::write(writable.path(name), name); });
+        const bool inTime = writing.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        if (!inTime) ::close(std::exchange(other, -1));
+        return writing.get() && inTime;
+    };
+    const auto holdFolder = [&] {
+        other = ::open(writable.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return ::flock(other, LOCK_EX) == 0;
+    };
+    const auto letGo = [&] {
+        if (other >= 0) ::close(std::exchange(other, -1));
+    };
+
+    ASSERT_TRUE(holdFolder());
+    EXPECT_TRUE(writeSoon("first"));
+    EXPECT_TRUE(writeSoon("second"));
+    letGo();
+    EXPECT_EQ(writable.read("second"), "second");
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::HasSubstr(fs::path(writable.path()).parent_path().string())));
+
+    ASSERT_TRUE(files::write(writable.path("free"), "free"));
+    ASSERT_TRUE(holdFolder());
+    EXPECT_TRUE(writeSoon("third"));
+    letGo();
+    EXPECT_EQ(lines.size(), 2U) << "said again once the folder had been free";
+    setLogSink({});
 }
 
 TEST_F(ZipArchiveTest, GivesWholeMembersOrNothing) {
