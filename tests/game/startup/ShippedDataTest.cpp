@@ -333,6 +333,53 @@ TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched
     }
 }
 
+TEST_F(ShippedDataTest, ADamagedBookThatAnotherConnectionWritesIsReplacedOnlyOnceItIsLetGo) {
+    start();
+    learn();
+    quit();
+    // Every row reads, but the header claims a free page that the file does not have.
+    const std::string book = dataPath("kivo.bin");
+    std::string bytes = *engine::files::read(book);
+    constexpr std::size_t kFreePageCountEnd = 40;
+    ++bytes[kFreePageCountEnd - 1];
+    engine::files::write(book, bytes);
+    dbBaseClass writer;
+    ASSERT_TRUE(writer.open(book.c_str()));
+    ASSERT_TRUE(writer.execute(
+        "BEGIN IMMEDIATE; UPDATE KIVO SET wl = x'00' WHERE hash = (SELECT min(hash) FROM KIVO)"));
+    ASSERT_TRUE(fs::exists(book + "-journal"));
+
+    start();
+    showMainMenu();
+    waitForMenu();
+    EXPECT_THAT(badFiles(), IsEmpty());
+    EXPECT_TRUE(fs::exists(book + "-journal"));
+    EXPECT_TRUE(writer.execute("ROLLBACK"));
+
+    showMainMenu();
+    waitForMenu();
+    EXPECT_THAT(badFiles(), testing::ElementsAre("kivo.bin.bad"));
+    EXPECT_TRUE(engine::files::read(book) == shipped("kivo.bin"));
+}
+
+TEST_F(ShippedDataTest, QuizCountsThatAnotherConnectionHidesAreReadAtTheNextMenu) {
+    start();
+    quit();
+    dbBaseClass other;
+    ASSERT_TRUE(other.open(dataPath("quiz.bin").c_str()));
+    ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
+    start();
+    showMainMenu();
+    waitForMenu();
+    EXPECT_THAT(gameManager()._nQuizMaxNo, testing::Each(0));
+    other.execute("ROLLBACK");
+
+    showMainMenu();
+    waitForMenu();
+    expectStartedWithShippedData("the quizzes let go");
+    EXPECT_THAT(badFiles(), IsEmpty());
+}
+
 TEST_F(ShippedDataTest, BatchesThatPlayCommitsWhileTheMenuIsEnteredAreKept) {
     constexpr int kPlayedRows = 20'000;
     constexpr int kMenuEntries = 30;
