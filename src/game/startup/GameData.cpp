@@ -116,6 +116,12 @@ DataFile::Look& lookAt(Looks& looks, std::size_t index) {
     return *looks.at(index);
 }
 
+/// Whether a regular file is there, within the size that a database may reach.
+bool isDatabaseSized(const std::string& path) {
+    const std::optional<struct stat> status = statusOf(path);
+    return status && S_ISREG(status->st_mode) && status->st_size <= kDatabaseLimit;
+}
+
 /// Whether the database is the archive's to the byte, read through the look's own connection.
 bool isShipped(const engine::ZipArchive& archive, const char* name, const DataFile::Look& look) {
     const std::optional<std::int64_t> size = look.size();
@@ -141,8 +147,7 @@ Found inspectDatabase(const engine::ZipArchive& archive, std::size_t index, Look
     const char* const name = kFiles[index];
     const std::string path = dataFolder() + name;
     if (!isPresent(path)) return Found::Missing;
-    const std::optional<struct stat> status = statusOf(path);
-    if (!status || !S_ISREG(status->st_mode) || status->st_size > kDatabaseLimit) return Found::Damaged;
+    if (!isDatabaseSized(path)) return Found::Damaged;
 
     const DataFile::Look& look = lookAt(looks, index);
     if (look.isBusy()) return Found::InUse;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -420,14 +421,17 @@ TEST_F(ShippedDataTest, MendingOneBookKeepsWhatTheOtherHasYetToCommit) {
 TEST_F(ShippedDataTest, TheQuizzesTellTheVersionWhenItsFileIsDamaged) {
     start();
     learn();
-    for (const bool quizzesShipped : {true, false}) {
+    for (const std::optional<Damage> quizzes :
+         {std::optional<Damage>(), std::optional(Damage::FlippedByte), std::optional(Damage::Fifo)}) {
+        const std::string context =
+            quizzes ? "quizzes damaged, " + std::to_string(int(*quizzes)) : "as shipped";
         quit();
         damage(dataPath("version"), Damage::Garbage);
-        if (!quizzesShipped) damage(dataPath("quiz.bin"), Damage::FlippedByte);
+        if (quizzes) damage(dataPath("quiz.bin"), *quizzes);
         start();
-        expectStartedWithShippedData(quizzesShipped ? "quizzes as shipped" : "quizzes damaged");
-        EXPECT_EQ(hasLearned(*kivoNewDB::getInstance()), quizzesShipped);
-        EXPECT_TRUE(fs::exists(dataPath("version.bad")));
+        expectStartedWithShippedData(context);
+        EXPECT_EQ(hasLearned(*kivoNewDB::getInstance()), !quizzes) << context;
+        EXPECT_TRUE(fs::exists(dataPath("version.bad"))) << context;
     }
 }
 
