@@ -96,10 +96,6 @@ bool dbBaseClass::keepWritersOut() {
     return file && inTransaction() && file->pMethods->xLock(file, SQLITE_LOCK_RESERVED) == SQLITE_OK;
 }
 
-void dbBaseClass::letWritersIn() {
-    if (sqlite3_file* const file = fileOf(_pDb.get())) file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
-}
-
 std::string dbBaseClass::textEncoding(std::string_view text) {
     return StrUtil::ReplaceString(text, "'", kStoredQuote);
 }

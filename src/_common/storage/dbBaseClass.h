@@ -54,9 +54,8 @@ public:
 
     /// Takes the lock that a writer takes before it writes its journal, on top of the read lock that an
     /// open transaction holds; false when another connection, in this process or another, has it. While it
-    /// is held no one writes the file or its journal. It goes with the transaction, or with letWritersIn().
+    /// is held no one writes the file or its journal. It goes with the transaction.
     bool keepWritersOut();
-    void letWritersIn();
 
     /// Stored text spells a single quote as "[QUATO]".
     static std::string textEncoding(std::string_view text);

@@ -82,7 +82,7 @@ bool PositionBook::prepareTables() {
     _update = query(_schema.update);
     _insert = query(_schema.insert);
     _remove = query(_schema.remove);
-    return _select && _update && _insert && _remove && query(_schema.count).next();
+    return _select && query(_schema.count).next();
 }
 
 // A batch begins its transaction only when it has something to do, so the lower levels never open a book.
