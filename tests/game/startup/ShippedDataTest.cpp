@@ -1,14 +1,18 @@
 // The data that the game ships, as the start finds it after it was damaged in every way that a disk or a
 // hand can damage a file.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "board_ai/books/BookBatch.h"
 #include "board_ai/books/kivoBestDB.h"
@@ -332,6 +336,52 @@ TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched
         EXPECT_THAT(badFiles(), IsEmpty()) << hold.what;
         for (const std::string& bad : badFiles()) fs::remove_all(dataPath(bad));
     }
+}
+
+/// Whether the process holds a read lock on a database file, as SQLite takes it: seen through a lock of an
+/// open file description, which meets the process's own locks. The probe stays open, since closing any
+/// descriptor of the file would end them.
+class LockProbe {
+public:
+    explicit LockProbe(const std::string& path) : _descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    LockProbe(const LockProbe&) = delete;
+    ~LockProbe() { ::close(_descriptor); }
+
+    bool findsReadLock() const {
+        constexpr off_t kSharedFirst = off_t{0x40000000} + 2;
+        constexpr off_t kSharedSize = 510;
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = kSharedFirst;
+        lock.l_len = kSharedSize;
+        return ::fcntl(_descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_RDLCK;
+    }
+
+private:
+    int _descriptor;
+};
+
+TEST_F(ShippedDataTest, TheCheckLeavesTheLocksOfEveryConnectionToTheBooksAsTheyWere) {
+    start();
+    learn();
+    const std::array<std::string, 3> names{"kivo.bin", "kivo_b.bin", "quiz.bin"};
+    std::vector<std::unique_ptr<LockProbe>> probes;
+    std::array<dbBaseClass, 3> readers;
+    for (std::size_t book = 0; book < names.size(); ++book) {
+        probes.push_back(std::make_unique<LockProbe>(dataPath(names[book])));
+        ASSERT_TRUE(readers[book].open(dataPath(names[book]).c_str()));
+        ASSERT_TRUE(readers[book].execute("BEGIN"));
+        ASSERT_TRUE(readers[book].query("PRAGMA schema_version").next());
+        ASSERT_TRUE(probes.back()->findsReadLock()) << names[book];
+    }
+    showMainMenu();
+    waitForMenu();
+    for (std::size_t book = 0; book < names.size(); ++book) {
+        EXPECT_TRUE(probes[book]->findsReadLock()) << names[book];
+        readers[book].execute("ROLLBACK");
+    }
+    EXPECT_THAT(badFiles(), IsEmpty());
 }
 
 TEST_F(ShippedDataTest, ADamagedBookThatAnotherConnectionWritesIsReplacedOnlyOnceItIsLetGo) {
