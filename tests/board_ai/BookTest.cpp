@@ -35,6 +35,12 @@ protected:
 
     static kivoNewDB& winLoseBook() { return *kivoNewDB::getInstance(); }
 
+    /// Writes a row in a batch of its own.
+    static void insertInBatch(const boardHashData& at, const BookBlob& blob) {
+        const BookBatch batch;
+        winLoseBook().insert(at, blob);
+    }
+
     const kivoBoard board = boardOf("77886797");
     const boardHashData key = board.getMinHashVal(0);
 };
@@ -281,16 +287,10 @@ TEST_F(Books, ABatchThatAReaderHoldsUpIsCommittedWithTheNext) {
     const std::string path = writable.path("document/data/kivo.bin");
     winLoseBook().getRowCount();
     Reader reader(path);
-    {
-        const BookBatch batch;
-        winLoseBook().insert(key, {0x81, 0x22, 5, 0});
-    }
+    insertInBatch(key, {0x81, 0x22, 5, 0});
     EXPECT_TRUE(winLoseBook().inTransaction());
     reader.finish();
-    {
-        const BookBatch batch;
-        winLoseBook().insert(flipped(board, 1).getMinHashVal(0), {0x81, 0x22, 7, 0});
-    }
+    insertInBatch(flipped(board, 1).getMinHashVal(0), {0x81, 0x22, 7, 0});
     EXPECT_FALSE(winLoseBook().inTransaction());
     EXPECT_EQ(Reader(path).rows(), 2);
 }
@@ -300,10 +300,7 @@ TEST_F(Books, AHeldUpBatchIsCommittedByTheNextWriteAndNeverByAReader) {
     const std::string path = writable.path("document/data/kivo.bin");
     winLoseBook().getRowCount();
     Reader reader(path);
-    {
-        const BookBatch batch;
-        winLoseBook().insert(key, {0x81, 0x22, 5, 0});
-    }
+    insertInBatch(key, {0x81, 0x22, 5, 0});
     reader.finish();
     EXPECT_THAT(winLoseBook().getData(key), ElementsAre(0x81, 0x22, 5, 0));
     EXPECT_TRUE(winLoseBook().inTransaction());
@@ -316,19 +313,7 @@ TEST_F(Books, AHeldUpBatchIsCommittedByTheNextWriteAndNeverByAReader) {
 /// A book of its own, so that a test can see what it leaves behind when it goes.
 class OwnBook : public PositionBook {
 public:
-    explicit OwnBook(const std::string& path)
-        : PositionBook({
-              .fileName = "own.bin",
-              .createTable = "CREATE TABLE IF NOT EXISTS KIVO ( hash       blob, wl         blob ) ",
-              .createIndex = "CREATE UNIQUE INDEX KIVO_UIDX2 ON KIVO (hash)",
-              .count = "select count(*) from KIVO",
-              .select = "select wl from KIVO where hash = ?",
-              .update = "update KIVO set wl = ? where hash = ?",
-              .insert = "insert into KIVO(wl, hash) values (?, ?)",
-              .remove = "delete from KIVO where hash = ?",
-          }) {
-        init(path);
-    }
+    explicit OwnBook(const std::string& path) : PositionBook(kivoNewDB::SCHEMA) { init(path); }
 };
 
 TEST_F(Books, WhatABatchWroteIsCommittedOrGivenUpWhole) {

@@ -13,17 +13,18 @@ std::size_t hashOf(const boardHashData& key) {
 
 }  // namespace
 
-kivoNewDB::kivoNewDB()
-    : PositionBook({
-          .fileName = "kivo.bin",
-          .createTable = "CREATE TABLE IF NOT EXISTS KIVO ( hash       blob, wl         blob ) ",
-          .createIndex = "CREATE UNIQUE INDEX KIVO_UIDX2 ON KIVO (hash)",
-          .count = "select count(*) from KIVO",
-          .select = "select wl from KIVO where hash = ?",
-          .update = "update KIVO set wl = ? where hash = ?",
-          .insert = "insert into KIVO(wl, hash) values (?, ?)",
-          .remove = "delete from KIVO where hash = ?",
-      }) {}
+const PositionBook::Schema kivoNewDB::SCHEMA{
+    .fileName = "kivo.bin",
+    .createTable = "CREATE TABLE IF NOT EXISTS KIVO ( hash       blob, wl         blob ) ",
+    .createIndex = "CREATE UNIQUE INDEX KIVO_UIDX2 ON KIVO (hash)",
+    .count = "select count(*) from KIVO",
+    .select = "select wl from KIVO where hash = ?",
+    .update = "update KIVO set wl = ? where hash = ?",
+    .insert = "insert into KIVO(wl, hash) values (?, ?)",
+    .remove = "delete from KIVO where hash = ?",
+};
+
+kivoNewDB::kivoNewDB() : PositionBook(SCHEMA) {}
 
 void kivoNewDB::insertKeySet(const boardHashData& key) {
     const std::scoped_lock lock(_mutex);

@@ -11,6 +11,9 @@ class kivoNewDB : public PositionBook, public Singleton<kivoNewDB> {
 public:
     kivoNewDB();
 
+    /// The book's table, which a book of another file may share.
+    static const Schema SCHEMA;
+
     /// Registers the key under which a position without a row will be stored, so that its mirror images
     /// choose the same. The set is of a fixed size and may forget; that costs no more than a second row.
     void insertKeySet(const boardHashData& key);
