@@ -8,10 +8,13 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -81,40 +84,69 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// How long a writer waits for the folder, which each of the game's own writers holds for a moment.
+/// How long a writer waits for another program's lock on a folder.
 constexpr auto kFolderWait = std::chrono::milliseconds(500);
 constexpr auto kFolderPoll = std::chrono::milliseconds(2);
 
-/// The folders that a writer found held for longer, by another program, and that no writer has had since.
-/// No writer waits for them again until one has had them, and each is told once.
-struct HeldFolders {
-    std::mutex mutex;
-    std::set<std::string> folders;
+/// What identifies a folder, however its path is spelled.
+struct FolderKey {
+    dev_t device;
+    ino_t inode;
+    auto operator<=>(const FolderKey&) const = default;
 };
 
-HeldFolders& heldFolders() {
-    static auto* const instance = new HeldFolders;
+/// The folders that one of this process's writers has, and those that a writer found locked for longer by
+/// another program and that no writer has locked since. No writer waits for the latter again until one has
+/// locked it, and each is told once.
+struct Folders {
+    std::mutex mutex;
+    std::condition_variable released;
+    std::set<FolderKey> taken;
+    std::set<FolderKey> heldElsewhere;
+};
+
+Folders& folders() {
+    static auto* const instance = new Folders;
     return *instance;
 }
 
-/// The folder of a file, which one writer holds at a time, whatever its thread or process. A folder that
-/// another program keeps locked is written without its lock once the wait is over, with a line in the log.
+/// The folder of a file, which one of the process's writers has at a time, however long it takes, and which
+/// is locked against other programs as well. A folder that another program keeps locked is written without
+/// that lock once a bounded wait is over, with a line in the log.
 class LockedFolder {
 public:
     explicit LockedFolder(const std::filesystem::path& file)
         : _handle(::open((file.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (!_handle) return;
-        const std::string folder = file.parent_path().string();
-        const auto deadline = std::chrono::steady_clock::now() + (isHeld(folder) ? kFolderPoll : kFolderWait);
+        struct stat status;
+        if (!_handle || ::fstat(_handle.get(), &status) != 0) return;
+        _key = FolderKey{status.st_dev, status.st_ino};
+        take();
+        // The process's other writers are kept out, so the lock can now be held only by another program.
+        const auto deadline =
+            std::chrono::steady_clock::now() + (isHeldElsewhere() ? kFolderPoll : kFolderWait);
         while (!tryLock()) {
             if (std::chrono::steady_clock::now() >= deadline) {
-                markHeld(folder);
+                markHeldElsewhere(file.parent_path().string());
                 return;
             }
             std::this_thread::sleep_for(kFolderPoll);
         }
-        markFree(folder);
+        _locked = true;
+        markFree();
     }
+
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+    ~LockedFolder() {
+        // The lock goes first, so that the next of the process's writers finds it free.
+        _handle.close();
+        if (_key) release();
+    }
+
+    /// Whether this writer has the folder's lock, or the folder's file system has no such locks. False once
+    /// the wait for another program's lock was over, and when the folder could not be opened.
+    bool isLocked() const { return _locked; }
 
 private:
     bool tryLock() const {
@@ -124,24 +156,40 @@ private:
         return locked == 0 || errno != EWOULDBLOCK;
     }
 
-    static bool isHeld(const std::string& folder) {
-        const std::scoped_lock lock(heldFolders().mutex);
-        return heldFolders().folders.contains(folder);
+    void take() {
+        std::unique_lock lock(folders().mutex);
+        folders().released.wait(lock, [&] { return !folders().taken.contains(*_key); });
+        folders().taken.insert(*_key);
     }
 
-    static void markHeld(const std::string& folder) {
-        const std::scoped_lock lock(heldFolders().mutex);
-        if (!heldFolders().folders.insert(folder).second) return;
+    void release() {
+        {
+            const std::scoped_lock lock(folders().mutex);
+            folders().taken.erase(*_key);
+        }
+        folders().released.notify_all();
+    }
+
+    bool isHeldElsewhere() const {
+        const std::scoped_lock lock(folders().mutex);
+        return folders().heldElsewhere.contains(*_key);
+    }
+
+    void markHeldElsewhere(const std::string& folder) const {
+        const std::scoped_lock lock(folders().mutex);
+        if (!folders().heldElsewhere.insert(*_key).second) return;
         log(LogLevel::Warning, "files",
             "another program holds the lock on " + folder + ": its files are written without waiting for it");
     }
 
-    static void markFree(const std::string& folder) {
-        const std::scoped_lock lock(heldFolders().mutex);
-        heldFolders().folders.erase(folder);
+    void markFree() const {
+        const std::scoped_lock lock(folders().mutex);
+        folders().heldElsewhere.erase(*_key);
     }
 
     Descriptor _handle;
+    std::optional<FolderKey> _key;
+    bool _locked = false;
 };
 
 /// Makes a rename durable. Should it fail, a power cut can at worst bring the old file back.
@@ -221,10 +269,11 @@ OwnFile readOwn(const std::string& path, std::size_t limit) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    // The draft always has the same name, so that one which a killed process left is taken away here.
     const LockedFolder folder(path);
     if (isOtherThanFileOrLink(path)) keepAsBad(path);
-    Draft draft(path, "");
+    // Under the lock the draft has the same name for every writer, so that one which a killed process left is
+    // taken away here. Without it, that name may be another program's draft in the making.
+    Draft draft = folder.isLocked() ? Draft(path, "") : Draft(path, Draft::OfItsOwnName{});
     return draft.append(bytes) && draft.commitInHeldFolder();
 }
 
@@ -233,6 +282,13 @@ Draft::Draft(std::string path, const std::string& tag)
     remove(_draft);
     constexpr int kAsNewFile = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     if (allowed(WriteStep::Create)) _descriptor = ::open(_draft.c_str(), kAsNewFile, S_IRUSR | S_IWUSR);
+}
+
+Draft::Draft(std::string path, OfItsOwnName)
+    : _path(std::move(path)), _draft(_path + ".draft-XXXXXX"), _descriptor(-1) {
+    if (allowed(WriteStep::Create)) _descriptor = ::mkostemp(_draft.data(), O_CLOEXEC);
+    // Without a draft of its own, this writer has nothing to remove.
+    if (_descriptor < 0) _draft.clear();
 }
 
 Draft::~Draft() {

@@ -70,6 +70,9 @@ public:
 
 private:
     friend bool write(const std::string& path, std::string_view bytes);
+    struct OfItsOwnName {};
+    /// A draft of a name that no other writer has, made for this one; nothing else is removed.
+    Draft(std::string path, OfItsOwnName);
     /// commit() for a caller that holds the folder.
     bool commitInHeldFolder();
 

@@ -5,11 +5,14 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -363,6 +366,74 @@ TEST_F(FilesTest, AFolderThatAnotherProgramKeepsLockedIsWrittenAfterAMomentAndSa
     EXPECT_TRUE(writeSoon("third"));
     letGo();
     EXPECT_EQ(lines.size(), 2U) << "said again once the folder had been free";
+    setLogSink({});
+}
+
+/// Set on the thread of a writer whose every chunk is slow, as on a slow disk.
+thread_local bool tSlowWriter = false;
+
+// However long one of the game's writers holds a folder, the next one waits for it, whether or not another
+// program keeps the folder locked; that program's own draft is left alone.
+TEST_F(FilesTest, TheGamesWritersOfOneFileTakeItInTurnHoweverLongTheFirstTakes) {
+    std::mutex logMutex;
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, std::string_view, std::string_view line) {
+        const std::scoped_lock lock(logMutex);
+        lines.emplace_back(line);
+    });
+    const std::string name = "settings.plist";
+    const std::string first(std::size_t{2} << 20, 'a');
+    const std::string second((std::size_t{2} << 20) + 1, 'b');
+
+    for (const bool otherProgramHolds : {false, true}) {
+        SCOPED_TRACE(otherProgramHolds ? "another program holds the folder" : "no other program");
+        lines.clear();
+        int other = -1;
+        if (otherProgramHolds) {
+            writable.write(name + ".draft", "theirs");
+            other = ::open(writable.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_EQ(::flock(other, LOCK_EX), 0);
+        }
+        std::promise<void> firstIsWriting;
+        std::once_flag told;
+        // 128 chunks of 6 ms keep the first writer in the folder past any bounded wait.
+        files::setWriteFault([&](files::WriteStep step) {
+            if (step != files::WriteStep::Write || !tSlowWriter) return false;
+            std::call_once(told, [&] { firstIsWriting.set_value(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(6));
+            return false;
+        });
+        auto writingFirst = std::async(std::launch::async, [&] {
+            tSlowWriter = true;
+            return files::write(writable.path(name), first);
+        });
+        ASSERT_EQ(firstIsWriting.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        // The same folder, spelled otherwise.
+        auto writingSecond =
+            std::async(std::launch::async, [&] { return files::write(writable.path("./" + name), second); });
+        EXPECT_TRUE(writingFirst.get());
+        EXPECT_TRUE(writingSecond.get());
+        files::setWriteFault({});
+        if (other >= 0) ::close(other);
+
+        const std::string kept = writable.read(name);
+        EXPECT_TRUE(kept == second) << kept.size() << " bytes, " << std::count(kept.begin(), kept.end(), 'a')
+                                    << " of them from the first writer";
+        if (otherProgramHolds) {
+            EXPECT_THAT(writable.list(), testing::ElementsAre(name, name + ".draft"));
+            EXPECT_EQ(writable.read(name + ".draft"), "theirs");
+        } else {
+            EXPECT_THAT(writable.list(), testing::ElementsAre(name));
+        }
+        {
+            const std::scoped_lock lock(logMutex);
+            EXPECT_EQ(lines.size(), otherProgramHolds ? 1U : 0U) << testing::PrintToString(lines);
+        }
+        // A write with the folder free again, so that the next one waits for another program's lock anew.
+        ASSERT_TRUE(files::write(writable.path(name), ""));
+        fs::remove(writable.path(name));
+        fs::remove(writable.path(name + ".draft"));
+    }
     setLogSink({});
 }
 
