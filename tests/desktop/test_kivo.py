@@ -147,8 +147,9 @@ class Window(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(60), 0)
 
-    def start_beside_the_copy(self, screen, settings):
-        """A start with these bytes in settings.plist, beside a whole copy, which costs nothing."""
+    def start_beside_the_copy(self, screen, settings, kept_aside=False):
+        """A start with these bytes in settings.plist, beside a whole copy, which costs nothing; they are kept
+        as settings.plist.bad where they yield."""
         data = screen.folder / "data"
         (data / "settings.plist").write_bytes(settings)
         profile = (data / "document/config/privateinfo.dat").read_bytes()
@@ -159,7 +160,10 @@ class Window(unittest.TestCase):
         wait_until(screen.shows_title_bar)
         game.terminate()
         self.assertEqual(game.wait(60), 0)
-        self.assertEqual([path for path in data.rglob("*.bad")], [])
+        kept = [data / "settings.plist.bad"] if kept_aside else []
+        self.assertEqual([path for path in data.rglob("*.bad")], kept)
+        if kept_aside:
+            self.assertEqual((data / "settings.plist.bad").read_bytes(), settings)
         # The profile, which holds the points, is read and never written again.
         self.assertEqual((data / "document/config/privateinfo.dat").read_bytes(), profile)
 
@@ -172,7 +176,7 @@ class Window(unittest.TestCase):
             self.assertEqual((data / "settings.plist").read_bytes(), copy)
             self.assertEqual((data / "settings.copy.plist").read_bytes(), copy)
 
-    def test_whole_settings_of_another_install_beside_our_whole_copy_cost_nothing(self):
+    def test_whole_settings_of_another_install_beside_our_whole_copy_cost_nothing_and_are_kept_aside(self):
         with Screen() as screen:
             data = screen.folder / "data"
             self.start_a_new_player(screen)
@@ -184,7 +188,7 @@ class Window(unittest.TestCase):
             # The install id's key is the one that both hold, each with its own id.
             self.assertTrue([key for key in ours.keys() & their_entries.keys() if ours[key] != their_entries[key]])
 
-            self.start_beside_the_copy(screen, theirs)
+            self.start_beside_the_copy(screen, theirs, kept_aside=True)
             for name in ["settings.plist", "settings.copy.plist"]:
                 self.assertLessEqual(ours.items(), settings_entries((data / name).read_bytes()).items(), name)
 

@@ -10,6 +10,7 @@
 
 #include "_common/AppSettings.h"
 #include "_common/crypto/Cipher.h"
+#include "_common/storage/SaveFileNames.h"
 #include "_common/storage/ZumbraUserDefaultManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/PropertyList.h"
@@ -206,41 +207,85 @@ std::string storedInstallId(const std::string& settings) {
     return entries ? engine::lookUp(*entries, installIdKey()).asString() : std::string();
 }
 
-using SettingsOfAnotherInstallTest = DamagedSavesTest;
+/// Two installs' whole settings, and the profile that each one's id reads.
+class SettingsOfAnotherInstallTest : public DamagedSavesTest {
+protected:
+    void SetUp() override {
+        DamagedSavesTest::SetUp();
+        writeEveryFile();
+        theirs = writable.read(engine::StoredSettings::kFileName);
+        theirProfile = writable.read(kProfilePath);
+        ASSERT_FALSE(theirProfile.empty());
+        for (const std::string_view name :
+             {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName})
+            fs::remove(writable.path(name));
+        fs::remove_all(writable.path("document/config"));
+        writeEveryFile();
+        ours = writable.read(engine::StoredSettings::kCopyName);
+        ASSERT_NE(storedInstallId(theirs), storedInstallId(ours));
+        fs::copy(writable.path("document/config"), ourProfile.path(), fs::copy_options::recursive);
+    }
 
-TEST_F(SettingsOfAnotherInstallTest, YieldToOursWhoseIdReadsTheProfileAndCostNothing) {
-    start();
-    quit();
-    const std::string theirs = writable.read(engine::StoredSettings::kFileName);
-    for (const std::string_view settings :
-         {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName})
-        fs::remove(writable.path(settings));
-    fs::remove_all(writable.path("document/config"));
-    writeEveryFile();
-    const std::string ours = writable.read(engine::StoredSettings::kCopyName);
-    ASSERT_NE(storedInstallId(theirs), storedInstallId(ours));
+    /// Ours in both settings files but for `theirsAs`, which holds theirs, beside our profile.
+    void putTheirsBesideOurs(std::string_view theirsAs) {
+        writable.write(engine::StoredSettings::kFileName, ours);
+        writable.write(engine::StoredSettings::kCopyName, ours);
+        writable.write(theirsAs, theirs);
+        fs::remove_all(writable.path("document/config"));
+        fs::copy(ourProfile.path(), writable.path("document/config"), fs::copy_options::recursive);
+    }
+
+    /// After a start: our id is in both files, theirs is kept as `theirsAs` + ".bad", and nothing else is.
+    void expectOursWithTheirsKeptAside(std::string_view theirsAs) {
+        for (const std::string_view settings :
+             {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName})
+            EXPECT_EQ(storedInstallId(writable.read(settings)), storedInstallId(ours)) << settings;
+        const std::string keptAs = std::string(theirsAs) + ".bad";
+        EXPECT_EQ(writable.read(keptAs), theirs);
+        for (const std::string& file : writable.list())
+            EXPECT_TRUE(file == keptAs || !file.ends_with(".bad")) << file;
+    }
+
+    static constexpr const char* kProfilePath = "document/config/privateinfo.dat";
+
+    std::string theirs;
+    std::string theirProfile;
+    std::string ours;
     const TempFolder ourProfile;
-    fs::copy(writable.path("document/config"), ourProfile.path(), fs::copy_options::recursive);
+};
 
+TEST_F(SettingsOfAnotherInstallTest, YieldToOursWhoseIdReadsTheProfileAndAreKeptAside) {
     for (const std::string_view name :
          {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName}) {
         SCOPED_TRACE(std::string("theirs as ") + std::string(name));
-        writable.write(engine::StoredSettings::kFileName, ours);
-        writable.write(engine::StoredSettings::kCopyName, ours);
-        writable.write(name, theirs);
-        fs::remove_all(writable.path("document/config"));
-        fs::copy(ourProfile.path(), writable.path("document/config"), fs::copy_options::recursive);
+        putTheirsBesideOurs(name);
         startAndRead();
         EXPECT_EQ(gameManager().itemPoint, kPoints);
         EXPECT_EQ(ZumbraUserDefaultManager::getBoolForKey("sound.bgm", true), false);
         quit();
-        for (const std::string_view settings :
-             {engine::StoredSettings::kFileName, engine::StoredSettings::kCopyName})
-            EXPECT_EQ(storedInstallId(writable.read(settings)), storedInstallId(ours)) << settings;
-        for (const std::string folder : {"", "document/config"}) {
-            for (const std::string& file : writable.list(folder))
-                EXPECT_FALSE(file.ends_with(".bad")) << file;
-        }
+        expectOursWithTheirsKeptAside(name);
+        for (const std::string& file : writable.list("document/config"))
+            EXPECT_FALSE(file.ends_with(".bad")) << file;
+        fs::remove(writable.path(std::string(name) + ".bad"));
+    }
+}
+
+// Only the save files that the game reads the profile from tell whose id is in use: theirs comes first and
+// would win if a leftover beside the profile that their id reads made it count.
+TEST_F(SettingsOfAnotherInstallTest, AKeptCopyOrADraftThatTheirIdReadsLeavesItUnused) {
+    for (const std::string& file : writable.list("document/config"))
+        EXPECT_THAT(saveFileNames::kAll, testing::Contains(file))
+            << "written, but never looked at for the id that reads it";
+
+    for (const char* leftover : {".bad", ".1.bad", ".draft"}) {
+        SCOPED_TRACE(leftover);
+        putTheirsBesideOurs(engine::StoredSettings::kFileName);
+        writable.write(std::string(kProfilePath) + leftover, theirProfile);
+        startAndRead();
+        EXPECT_EQ(gameManager().itemPoint, kPoints);
+        quit();
+        expectOursWithTheirsKeptAside(engine::StoredSettings::kFileName);
+        fs::remove(writable.path(std::string(engine::StoredSettings::kFileName) + ".bad"));
     }
 }
 

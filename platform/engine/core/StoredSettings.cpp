@@ -1,8 +1,10 @@
 #include "engine/core/StoredSettings.h"
 
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <ranges>
 #include <sstream>
 
@@ -82,6 +84,17 @@ Loaded load(const std::string& path) {
     return {*trust, std::move(*entries)};
 }
 
+/// Moves a file to "<path>.bad", or to the first of "<path>.1.bad", "<path>.2.bad"... that is free, so
+/// that a file kept before stays.
+void keepAside(const std::string& path) {
+    std::string kept = path + ".bad";
+    struct stat taken {};
+    for (int number = 1; ::lstat(kept.c_str(), &taken) == 0; ++number) {
+        kept = path + "." + std::to_string(number) + ".bad";
+    }
+    std::rename(path.c_str(), kept.c_str());
+}
+
 }  // namespace
 
 StoredSettings& StoredSettings::instance() {
@@ -125,11 +138,15 @@ void StoredSettings::unload() {
     _inUse = nullptr;
 }
 
-bool StoredSettings::settle(std::string_view key, Value& kept, const Value& other) const {
-    if (kept == other || !_inUse || !_inUse(key, other.asString())) return false;
-    if (_inUse(key, kept.asString())) return true;
-    kept = other;
-    return false;
+StoredSettings::Yielding StoredSettings::settle(std::string_view key, Value& kept, const Value& other) const {
+    if (kept == other || !_inUse) return Yielding::Neither;
+    const Use otherUse = _inUse(key, other.asString());
+    if (otherUse == Use::Free) return Yielding::Neither;
+    if (otherUse == Use::InUse && _inUse(key, kept.asString()) != Use::InUse) {
+        kept = other;
+        return Yielding::Kept;
+    }
+    return Yielding::Other;
 }
 
 ValueMap& StoredSettings::entries() {
@@ -143,15 +160,23 @@ ValueMap& StoredSettings::entries() {
         // two alike, the one written first. No entry is ever deleted, so one that only the other holds
         // was lost from this one, and is taken from the other: above all the install id, without which
         // nothing enciphered with it can be read again. For the same reason a value that reads what is
-        // kept wins over one that reads nothing, even in a whole file: that may be another install's.
+        // kept wins over one that reads nothing, even in a whole file: that may be another install's. The
+        // value that yields is kept even where it reads nothing here, as it may read what is kept elsewhere.
         const bool copyFirst = copy.trust > file.trust;
+        const std::string& firstPath = copyFirst ? _copyPath : _path;
+        const std::string& otherPath = copyFirst ? _path : _copyPath;
         ValueMap entries = (copyFirst ? copy : file).entries;
+        bool keepsFirst = false;
         bool keepsOther = false;
         for (const auto& [key, value] : (copyFirst ? file : copy).entries) {
             const auto [entry, isAdded] = entries.try_emplace(key, value);
-            if (!isAdded && settle(key, entry->second, value)) keepsOther = true;
+            if (isAdded) continue;
+            const Yielding yielding = settle(key, entry->second, value);
+            keepsFirst = keepsFirst || yielding == Yielding::Kept;
+            keepsOther = keepsOther || yielding == Yielding::Other;
         }
-        if (keepsOther) files::keepAsBad(copyFirst ? _path : _copyPath);
+        if (keepsFirst) keepAside(firstPath);
+        if (keepsOther) keepAside(otherPath);
         // The next flush puts back a file that was lost or lacks the check, and brings the copy up to
         // date after a stop between the two writes.
         const auto isUpToDate = [&](const Loaded& loaded) {

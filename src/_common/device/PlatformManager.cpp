@@ -1,13 +1,14 @@
 #include "_common/device/PlatformManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "_common/AppSettings.h"
 #include "_common/crypto/Cipher.h"
 #include "_common/storage/PathManager.h"
 #include "_common/storage/SaveFile.h"
+#include "_common/storage/SaveFileNames.h"
 #include "_common/text/StrUtil.h"
 #include "_common/text/UrlText.h"
 #include "_common/time/TimeText.h"
@@ -57,23 +58,21 @@ std::string loadOrCreateInstallId(const std::string& appKey) {
     return id;
 }
 
-/// Whether a file in the folder of the save files is enciphered with the id.
+/// Whether a save file of the profile is enciphered with the id. A copy kept as ".bad" or a draft beside
+/// it does not count: the profile is not read from those.
 bool readsKeptFiles(std::string_view id) {
-    std::error_code error;
-    std::filesystem::directory_iterator entry(PathManager::getInstance()->getConfigPath(), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const SaveFile file(entry->path(), SaveFile::Layout::Bare, engine::files::kReadLimit);
-        if (file.isReadableWith(id)) return true;
-    }
-    return false;
+    return std::ranges::any_of(saveFileNames::kAll, [&](const char* name) {
+        return SaveFile(name, SaveFile::Layout::Bare, engine::files::kReadLimit).isReadableWith(id);
+    });
 }
 
-/// Whether the stored entry is the install id, and a save file needs it. Of two settings files, one may be
-/// another install's, whose id reads nothing here.
-bool isInstallIdInUse(std::string_view key, std::string_view value) {
+/// Only the install id enciphers what is kept elsewhere. Of two settings files, one may be another
+/// install's, whose id reads nothing here.
+engine::StoredSettings::Use installIdUse(std::string_view key, std::string_view value) {
+    using enum engine::StoredSettings::Use;
     const std::string& appKey = AppSettings::get().appEncKey;
-    return key == AESEncryptWithPassphrase(kInstallIdKey, appKey) &&
-           readsKeptFiles(AESDecrypt(value, appKey));
+    if (key != AESEncryptWithPassphrase(kInstallIdKey, appKey)) return Free;
+    return readsKeptFiles(AESDecrypt(value, appKey)) ? InUse : Unused;
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ bool isInstallIdInUse(std::string_view key, std::string_view value) {
 PlatformManager::PlatformManager() {
     srand48(static_cast<long>(__getCurrentSecs()));
     // Before anything reads the stored settings, which the id itself is the first to do.
-    engine::StoredSettings::instance().setInUse(isInstallIdInUse);
+    engine::StoredSettings::instance().setInUse(installIdUse);
 }
 
 std::string PlatformManager::getAppEncKey() const {

@@ -4,6 +4,7 @@
 
 #include "_common/storage/PathManager.h"
 #include "_common/storage/SaveFile.h"
+#include "_common/storage/SaveFileNames.h"
 #include "_common/text/PlayerName.h"
 #include "game/GameManager.h"
 #include "online/api/commonSvrMgr.h"
@@ -107,8 +108,8 @@ void moreDataMgr::writeGibo(TKIND kind, JsonWriter& writer) const {
 std::string moreDataMgr::getFullPathForGiboRecord(TKIND kind) {
     const std::string folder = PathManager::getInstance()->getConfigPath();
     switch (kind) {
-        case KIND_ONLINE: return folder + "record_online.dat";
-        case KIND_AI: return folder + "record_ai.dat";
+        case KIND_ONLINE: return folder + saveFileNames::kOnlineRecords;
+        case KIND_AI: return folder + saveFileNames::kComputerRecords;
         default: return folder + "record.dat";
     }
 }
@@ -148,5 +149,5 @@ void moreDataMgr::clearSendedData() {
 }
 
 std::string moreDataMgr::getFullPathForSendedData() {
-    return PathManager::getInstance()->getConfigPath() + "board_err.dat";
+    return PathManager::getInstance()->getConfigPath() + saveFileNames::kReportedPositions;
 }

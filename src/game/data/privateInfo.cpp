@@ -2,13 +2,14 @@
 
 #include "_common/device/PlatformManager.h"
 #include "_common/storage/SaveFile.h"
+#include "_common/storage/SaveFileNames.h"
 #include "_common/text/StrUtil.h"
 #include "game/GameManager.h"
 
 namespace {
 
-constexpr const char* kPrivateFile = "privateinfo.dat";
-constexpr const char* kPublicFile = "publicinfo.dat";
+constexpr const char* kPrivateFile = saveFileNames::kProfile;
+constexpr const char* kPublicFile = saveFileNames::kPublicProfile;
 
 void readPrivateContent(const JsonValue& data) {
     if (data.IsObject()) gameManager().resetLoadedJsonData(data);

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "_common/storage/SaveFile.h"
+#include "_common/storage/SaveFileNames.h"
 #include "_common/time/GameTimer.h"
 #include "online/app/appCustomizeInfo.h"
 #include "online/services/firebaseManager.h"
 
 namespace {
 
-constexpr const char* kFileName = "appinfo.dat";
+constexpr const char* kFileName = saveFileNames::kApplicationSettings;
 constexpr unsigned kSmallestReward = 3;
 
 struct Number {

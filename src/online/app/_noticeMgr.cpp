@@ -7,6 +7,7 @@
 #include "_common/media/ImageCacheManager.h"
 #include "_common/media/SoundManager.h"
 #include "_common/storage/SaveFile.h"
+#include "_common/storage/SaveFileNames.h"
 #include "_common/text/StrUtil.h"
 #include "_common/time/TimeText.h"
 #include "engine/core/Random.h"
@@ -22,7 +23,7 @@ constexpr double kSecondsPerDay = 86400;
 constexpr char kIdSeparator = '|';
 
 SaveFile mailFile() {
-    return SaveFile("mailinfo.dat", SaveFile::Layout::Bare);
+    return SaveFile(saveFileNames::kMailbox, SaveFile::Layout::Bare);
 }
 
 bool promoteTheSame(const _noticeItem& a, const _noticeItem& b) {

@@ -2,6 +2,7 @@
 
 #include "_common/storage/PathManager.h"
 #include "_common/storage/SaveFile.h"
+#include "_common/storage/SaveFileNames.h"
 #include "_common/text/StrUtil.h"
 
 namespace {
@@ -49,5 +50,5 @@ void avataMgr::writeJsonData(JsonWriter& writer) const {
 }
 
 std::string avataMgr::getFileName() {
-    return PathManager::getInstance()->getConfigPath() + "avata.info";
+    return PathManager::getInstance()->getConfigPath() + saveFileNames::kAvatars;
 }

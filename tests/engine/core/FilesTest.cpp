@@ -254,7 +254,7 @@ TEST_F(StoredSettingsTest, AFileWithoutTheCheckOrWithoutTheIdNeverCostsTheIdThat
     }
 }
 
-TEST_F(StoredSettingsTest, TheValueInUseWinsEvenInAFileWithoutTheCheckAndOneThatYieldsInUseIsKept) {
+TEST_F(StoredSettingsTest, TheValueInUseWinsEvenInAFileWithoutTheCheckAndTheOneThatYieldsIsKept) {
     StoredSettings& settings = StoredSettings::instance();
     const auto wholeWithId = [&](const std::string& id) {
         settings.set("id", id);
@@ -265,6 +265,10 @@ TEST_F(StoredSettingsTest, TheValueInUseWinsEvenInAFileWithoutTheCheckAndOneThat
     const std::string theirs = wholeWithId("fedcba");
     const std::string ours = wholeWithId("0123456789abcdef");
     const std::string oursUnchecked = ours.substr(0, ours.rfind("<!-- check "));
+    settings.set("sound", "1");
+    ASSERT_TRUE(settings.flush());
+    const std::string oursLoud = writable.read(StoredSettings::kFileName);
+    const std::string keptBefore = "kept before";
 
     const struct {
         const char* name;
@@ -273,40 +277,58 @@ TEST_F(StoredSettingsTest, TheValueInUseWinsEvenInAFileWithoutTheCheckAndOneThat
         bool theirsInUse;
         bool oursInUse;
         const char* keptId;
-        /// The file that is kept as ".bad".
+        /// The file that yields, which is kept as ".bad"; none where only a value of another key differs.
         const std::string* keptAside;
+        /// Whether a ".bad" of the file that yields is there already.
+        bool isBadTaken = false;
     } cases[] = {
-        {"theirs first, neither in use", theirs, ours, false, false, "fedcba", nullptr},
-        {"theirs first, ours in use", theirs, ours, false, true, "0123456789abcdef", nullptr},
+        {"theirs first, neither in use", theirs, ours, false, false, "fedcba", &ours},
+        {"theirs first, ours in use", theirs, ours, false, true, "0123456789abcdef", &theirs},
         {"theirs first, both in use", theirs, ours, true, true, "fedcba", &ours},
-        {"ours first, neither in use", ours, theirs, false, false, "0123456789abcdef", nullptr},
-        {"ours first, theirs in use", ours, theirs, true, false, "fedcba", nullptr},
+        {"ours first, neither in use", ours, theirs, false, false, "0123456789abcdef", &theirs},
+        {"ours first, theirs in use", ours, theirs, true, false, "fedcba", &ours},
         {"ours first, both in use", ours, theirs, true, true, "0123456789abcdef", &theirs},
         {"ours unchecked first, ours in use", oursUnchecked, theirs, false, true, "0123456789abcdef",
-         nullptr},
+         &theirs},
         {"ours unchecked first, both in use", oursUnchecked, theirs, true, true, "fedcba", &oursUnchecked},
+        {"ours first, neither in use, a .bad there", ours, theirs, false, false, "0123456789abcdef", &theirs,
+         true},
+        {"theirs first, ours in use, a .bad there", theirs, ours, false, true, "0123456789abcdef", &theirs,
+         true},
+        {"ours first, another sound in the copy", ours, oursLoud, true, true, "0123456789abcdef", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string yielding(c.keptAside == &c.file ? StoredSettings::kFileName
+                                                          : StoredSettings::kCopyName);
         writable.write(StoredSettings::kFileName, c.file);
         writable.write(StoredSettings::kCopyName, c.copy);
+        if (c.isBadTaken) writable.write(yielding + ".bad", keptBefore);
         restartProcess();
         settings.setInUse([&](std::string_view key, std::string_view value) {
-            return key == "id" && (value == "fedcba" ? c.theirsInUse : c.oursInUse);
+            using enum StoredSettings::Use;
+            if (key != "id") return Free;
+            return (value == "fedcba" ? c.theirsInUse : c.oursInUse) ? InUse : Unused;
         });
         EXPECT_EQ(settings.get("id"), c.keptId);
         EXPECT_EQ(settings.get("sound"), "0");
         ASSERT_TRUE(settings.flush());
         EXPECT_EQ(writable.read(StoredSettings::kCopyName), writable.read(StoredSettings::kFileName));
-        if (!c.keptAside) {
-            EXPECT_THAT(writable.list(),
-                        testing::UnorderedElementsAre(StoredSettings::kFileName, StoredSettings::kCopyName));
-            continue;
+        std::vector<std::string> expected = {std::string(StoredSettings::kFileName),
+                                             std::string(StoredSettings::kCopyName)};
+        if (c.keptAside) {
+            const std::string keptAs = yielding + (c.isBadTaken ? ".1.bad" : ".bad");
+            EXPECT_EQ(writable.read(keptAs), *c.keptAside);
+            expected.push_back(keptAs);
         }
-        const std::string_view kept =
-            c.keptAside == &c.file ? StoredSettings::kFileName : StoredSettings::kCopyName;
-        EXPECT_EQ(writable.read(std::string(kept) + ".bad"), *c.keptAside);
-        fs::remove(writable.path(std::string(kept) + ".bad"));
+        if (c.isBadTaken) {
+            EXPECT_EQ(writable.read(yielding + ".bad"), keptBefore);
+            expected.push_back(yielding + ".bad");
+        }
+        EXPECT_THAT(writable.list(), testing::UnorderedElementsAreArray(expected));
+        for (const std::string& name : writable.list()) {
+            if (name.ends_with(".bad")) fs::remove(writable.path(name));
+        }
     }
 }
 
