@@ -300,6 +300,8 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
         if (each.over) {
             moveOn();
             EXPECT_EQ(board().getMoves(), before) << each.ending << ": a move after the end is drawn";
+            EXPECT_EQ(gameManager()._vecViewGibo, before)
+                << each.ending << ": a move after the end is listed";
             move("two", 1, "O15");
             EXPECT_EQ(board().getMoves(), points("O15")) << each.ending;
             EXPECT_TRUE(seesKey("MSG_START_REMATCH")) << each.ending;
