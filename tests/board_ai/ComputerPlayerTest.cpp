@@ -267,24 +267,41 @@ TEST_F(ComputerPlayer, BeforeASearchTheGamesBudgetKeepsFewNodesAndAnyOtherHalfOf
 TEST_F(ComputerPlayer, OnlyTheFirstStageOfAMovesSearchThinsTheTable) {
     constexpr int kKept = kivoNodeHashMgr::NODES_KEPT_BETWEEN_SEARCHES;
     table.setNodeBudget(kivoNodeHashMgr::DEFAULT_NODE_BUDGET);
-    table.clear();
-    kivoNode& root = *table.getNode(middleGame, false);
-    root.getCandidate();
-    SearchTimer timer;
-    SearchSession session(timer);
-    TreeSearch search(session, root, engine::Clock::now(), [] {});
-    // What the table held before the stage, less what the stage freed.
-    const auto keptByAStage = [&] {
-        const std::int64_t created = table.getCreatedCount();
-        search.searchTree(root, 2, ENDLESS, false);
-        return table.size() - static_cast<int>(table.getCreatedCount() - created);
+    enum class Stage { Tree, Child };
+    const struct {
+        const char* search;
+        std::vector<Stage> stages;
+    } cases[] = {
+        {"without a pre-pass", {Stage::Tree, Stage::Tree}},
+        // The pre-pass searches the children of the last candidates, one stage each, before the main search.
+        {"with a pre-pass", {Stage::Child, Stage::Child, Stage::Tree}},
     };
+    for (const auto& [name, stages] : cases) {
+        table.clear();
+        kivoNode& root = *table.getNode(middleGame, false);
+        root.getCandidate();
+        const POS lastCandidate = root.getRawCandidates().back();
+        SearchTimer timer;
+        SearchSession session(timer);
+        TreeSearch search(session, root, engine::Clock::now(), [] {});
+        // What the table held before the stage, less what the stage freed.
+        const auto keptBy = [&](Stage stage) {
+            const std::int64_t created = table.getCreatedCount();
+            if (stage == Stage::Tree) {
+                search.searchTree(root, 2, ENDLESS, false);
+            } else {
+                search.searchChild(root, lastCandidate, 2, ENDLESS);
+            }
+            return table.size() - static_cast<int>(table.getCreatedCount() - created);
+        };
 
-    ASSERT_GE(fill(2 * kKept), 2 * kKept);
-    EXPECT_EQ(keptByAStage(), kKept);
-    const int made = fill(2 * kKept);
-    EXPECT_EQ(keptByAStage(), made);
-    EXPECT_EQ(table.getNode(middleGame, true), &root);
+        for (std::size_t index = 0; index < stages.size(); ++index) {
+            const int held = fill(2 * kKept);
+            ASSERT_GE(held, 2 * kKept);
+            EXPECT_EQ(keptBy(stages[index]), index == 0 ? kKept : held) << name << ", stage " << index;
+        }
+        EXPECT_EQ(table.getNode(middleGame, true), &root) << name;
+    }
 }
 
 TEST_F(ComputerPlayer, AStageHasTheNamedTimerWhoseLateCallEndsNoOther) {

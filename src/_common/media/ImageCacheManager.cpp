@@ -42,7 +42,10 @@ void ImageCacheManager::clear() {
 }
 
 std::string ImageCacheManager::getLocalFileNameFromUrl(const std::string& url) const {
-    return PathManager::getInstance()->getCachePath() + getCacheFileName(url);
+    const std::string name = getCacheFileName(url);
+    // Without a name the path would be the folder's own. An empty path names no file to find, read or
+    // delete, but a write would make a draft beside it.
+    return name.empty() ? name : PathManager::getInstance()->getCachePath() + name;
 }
 
 bool ImageCacheManager::isExistLocalCacheFileFromUrl(const std::string& url) const {
@@ -56,6 +59,7 @@ Image* ImageCacheManager::getLocalCacheImageFromUrl(const std::string& url) cons
 
 bool ImageCacheManager::saveLocalCacheFileFromUrl(const std::string& url, const std::string* bytes) const {
     const std::string path = getLocalFileNameFromUrl(url);
+    if (path.empty()) return false;
     if (!Bitmap::load(path).isEmpty()) return true;
     if (bytes) return writeIfPicture(path, *bytes);
     const auto download = HttpsRequestClient::getInstance()->sendSync({.url = url});

@@ -20,12 +20,13 @@ public:
     /// Forgets what is in memory; the files stay.
     void clear();
 
+    /// Empty for an address that has no file: one whose name cannot be made.
     std::string getLocalFileNameFromUrl(const std::string& url) const;
     bool isExistLocalCacheFileFromUrl(const std::string& url) const;
     /// Null when there is no file or it does not decode.
     engine::Image* getLocalCacheImageFromUrl(const std::string& url) const;
-    /// Makes sure that the address has a file that decodes, writing one whole or not at all. Without
-    /// `bytes` the picture is downloaded, which blocks the caller.
+    /// Makes sure that the address has a file that decodes, writing one whole or not at all; false for an
+    /// address that has no file. Without `bytes` the picture is downloaded, which blocks the caller.
     bool saveLocalCacheFileFromUrl(const std::string& url, const std::string* bytes = nullptr) const;
     void removeLocalCacheFileFromUrl(const std::string& url) const;
 

@@ -34,13 +34,13 @@ int otherPlayer(int index) {
     return index == 0 ? 1 : 0;
 }
 
-/// Whether the sender may play `pos` after `moves`. The board on the screen cannot tell: the viewer may have
-/// stepped back, or into a variation.
+/// Whether the sender may play `pos` after `moves`, in a game that goes on. The board on the screen cannot
+/// tell: the viewer may have stepped back, or into a variation.
 bool isLegalMove(const SONLINE_GAME& game, const std::vector<KIVO::POS>& moves, KIVO::POS pos) {
     kivoBoard board;
     for (const KIVO::POS move : moves) board.putDol(move);
     const bool inTurn = (senderIdx(game) == game.blackIdx) == (board.getTurn() == KIVO::DOL_BLACK);
-    return inTurn && board.getWinner() == KIVO::DOL_INVALID && board.isPlayable(pos);
+    return inTurn && board.isPlayable(pos);
 }
 
 LabelEx* makeSpectatorLabel() {
@@ -77,7 +77,8 @@ void gameScene::onWatchedMove(int moveNo, KIVO::POS pos) {
         gameCenterMpSvr::getInstance()->LeaveGame();
         return;
     }
-    if (!isLegalMove(*game, manager._vecViewGibo, pos)) return;
+    // However the game ended, only a first move, of the next game, counts after it.
+    if (isWatchedGameOver() || !isLegalMove(*game, manager._vecViewGibo, pos)) return;
     if (manager._nBranchDolCnt >= 0 || _pArea->getDolCnt() != listed()) {
         playFx(FX_MSG_NOTI);
     } else {

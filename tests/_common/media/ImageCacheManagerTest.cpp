@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "_common/media/ImageCacheManager.h"
 #include "_common/network/CacheFileName.h"
+#include "engine/core/Files.h"
+#include "support/net/FailingDigest.h"
 #include "support/net/NetworkTest.h"
 #include "support/ui/EncodedPicture.h"
 
@@ -69,6 +73,29 @@ TEST_F(ImageCacheManagerTest, NoAddressReachesOutsideTheCacheFolder) {
     EXPECT_EQ(writable.read("private.png"), picture);
     EXPECT_TRUE(cache.saveLocalCacheFileFromUrl("../new.png", &picture));
     EXPECT_THAT(writable.list("cache"), ElementsAre(getCacheFileName("../new.png")));
+}
+
+TEST_F(ImageCacheManagerTest, AnAddressWhoseNameCannotBeMadeHasNoFile) {
+    server.answer("/p", {.body = picture});
+    writable.write("cache/kept.png", picture);
+    const FailingDigest failing;
+    std::atomic<int> writes = 0;
+    engine::files::setWriteFault([&](engine::files::WriteStep step) {
+        if (step == engine::files::WriteStep::Create) ++writes;
+        return false;
+    });
+    for (const std::string& url : {std::string("https://h/a.png"), server.url("/p")}) {
+        EXPECT_EQ(cache.getLocalFileNameFromUrl(url), "") << url;
+        EXPECT_FALSE(cache.isExistLocalCacheFileFromUrl(url)) << url;
+        EXPECT_EQ(cache.getLocalCacheImageFromUrl(url), nullptr) << url;
+        EXPECT_FALSE(cache.saveLocalCacheFileFromUrl(url, &picture)) << url;
+        EXPECT_FALSE(cache.saveLocalCacheFileFromUrl(url)) << url;
+        cache.removeLocalCacheFileFromUrl(url);
+    }
+    engine::files::setWriteFault({});
+    EXPECT_EQ(writes, 0);
+    EXPECT_THAT(writable.list(), ElementsAre("cache"));
+    EXPECT_THAT(writable.list("cache"), ElementsAre("kept.png"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "_common/network/HttpsRequestClient.h"
 #include "_common/network/PageFetch.h"
 #include "_common/network/zumbraHttpClient.h"
+#include "support/net/FailingDigest.h"
 #include "support/net/NetworkTest.h"
 
 namespace {
@@ -220,6 +221,11 @@ TEST(CacheFileNameTest, AlwaysNamesAFileInsideTheFolder) {
         for (const std::string& key : keys) folder.write(name(key), "x");
         EXPECT_EQ(folder.list().size(), std::size(keys));
     }
+}
+
+TEST(CacheFileNameTest, AFailedDigestGivesNoName) {
+    const FailingDigest failing;
+    EXPECT_EQ(getCacheFileName("https://h/a.png"), "");
 }
 
 TEST(CacheFileNameTest, EveryAddressHasAFileOfItsOwn) {

@@ -264,7 +264,14 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
         {"a full game", movesWithoutWinnerUpTo(gameScene::DRAW_DOL_CNT), {}, true},
         {"the clock", "", {{"two", PACKET_TIME_OUT}}, true},
         {"a give-up", "", {{"one", PACKET_GIVE_UP}}, true},
+        {"the clock, in mid-game", "G8", {{"two", PACKET_TIME_OUT}}, true},
+        {"a give-up, in mid-game", "G8 A1", {{"one", PACKET_GIVE_UP}}, true},
         {"an agreed draw", "", {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}}, true, true},
+        {"an agreed draw, in mid-game",
+         "G8 A1",
+         {{"two", PACKET_DRAW_REQUEST}, {"one", PACKET_DRAW_ACCEPT}},
+         true,
+         true},
         {"a draw that the later of two offerers accepts",
          "",
          {{"one", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_REQUEST}, {"two", PACKET_DRAW_ACCEPT}},
@@ -286,15 +293,23 @@ TEST_F(WatchedScene, AFirstMoveBeginsAnotherGameOnlyOnceThisOneHasEnded) {
         for (const auto& [sender, command] : each.commands) receive(sender, command);
         EXPECT_EQ(seesKey("MSG_DRAW_ACCEPT"), each.drawn) << each.ending;
         const std::vector<POS> before = board().getMoves();
+        const auto moveOn = [&] {
+            move(played.size() % 2 == 0 ? "one" : "two", static_cast<int>(played.size()) + 3, "N14");
+        };
 
-        move("two", 1, "O15");
         if (each.over) {
+            moveOn();
+            EXPECT_EQ(board().getMoves(), before) << each.ending << ": a move after the end is drawn";
+            EXPECT_EQ(gameManager()._vecViewGibo, before)
+                << each.ending << ": a move after the end is listed";
+            move("two", 1, "O15");
             EXPECT_EQ(board().getMoves(), points("O15")) << each.ending;
             EXPECT_TRUE(seesKey("MSG_START_REMATCH")) << each.ending;
         } else {
+            move("two", 1, "O15");
             EXPECT_EQ(board().getMoves(), before) << each.ending;
             EXPECT_FALSE(seesKey("MSG_START_REMATCH")) << each.ending;
-            move(played.size() % 2 == 0 ? "one" : "two", static_cast<int>(played.size()) + 3, "N14");
+            moveOn();
             EXPECT_EQ(board().getDolCnt(), std::ssize(before) + 1) << each.ending << ": the watch goes on";
         }
     }

@@ -45,10 +45,12 @@ bool HttpCacheClient::prepareToSend(HttpRequest& request, CacheType type, const 
     const std::string key = getCacheKey(request);
     if (checkExistCacheData(key, request, type)) return false;
 
-    const std::string path =
-        fileName.starts_with('/')
-            ? fileName
-            : _strCachePath + (fileName.empty() ? getCacheFileName(key) : getFlatCacheFileName(fileName));
+    std::string path = fileName;
+    if (!fileName.starts_with('/')) {
+        const std::string name = fileName.empty() ? getCacheFileName(key) : getFlatCacheFileName(fileName);
+        // A key whose name cannot be made is answered, but not kept.
+        path = name.empty() ? name : _strCachePath + name;
+    }
     request.callback =
         _lifetime.guard([this, type, path, callback = request.callback](HttpResponse response) {
             response.request.callback = callback;
@@ -98,7 +100,8 @@ void HttpCacheClient::onHttpRequestCompleted(std::shared_ptr<SDownload> download
 void HttpCacheClient::decodeOrWrite(SDownload& download) {
     if (!download.response.succeeded) return;
     if (download.type == CacheType::FILE) {
-        if (!writeFile(download.path, download.response.body)) download.path.clear();
+        if (!download.path.empty() && !writeFile(download.path, download.response.body))
+            download.path.clear();
     } else if (download.type != CacheType::RAW_DATA) {
         download.bitmap = engine::Bitmap::decode(download.response.body);
     }

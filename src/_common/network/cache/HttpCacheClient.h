@@ -29,7 +29,8 @@ public:
     HttpCacheClient();
 
     /// `fileName` is where a FILE answer goes: a full path, a name in the cache folder, or empty for a
-    /// name made from the request. A request that the cache cannot answer is carried out with `options`.
+    /// name made from the request, and for one that cannot be made, nowhere. A request that the cache cannot
+    /// answer is carried out with `options`.
     void sendImmediate(engine::HttpRequest request, CacheType type, const std::string& fileName = {},
                        engine::TransferOptions options = {});
     /// The same through the engine's queue.

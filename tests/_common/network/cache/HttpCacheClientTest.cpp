@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "_common/network/CacheFileName.h"
 #include "_common/network/cache/HttpCacheClient.h"
+#include "engine/core/Files.h"
+#include "support/net/FailingDigest.h"
 #include "support/net/NetworkTest.h"
 #include "support/ui/EncodedPicture.h"
 #include "support/ui/UiTest.h"
@@ -84,6 +87,23 @@ TEST_F(HttpCacheClientTest, FetchesAgainWhenTheFileHasGone) {
 
     EXPECT_FALSE(fetch(CacheType::FILE));
     EXPECT_THAT(writable.list("cache"), ElementsAre(getCacheFileName(server.url("/p"))));
+}
+
+TEST_F(HttpCacheClientTest, AFileWhoseNameCannotBeMadeIsHandedOverButNotWritten) {
+    const FailingDigest failing;
+    std::atomic<int> writes = 0;
+    engine::files::setWriteFault([&](engine::files::WriteStep step) {
+        if (step == engine::files::WriteStep::Create) ++writes;
+        return false;
+    });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(fetch(CacheType::FILE));
+        EXPECT_TRUE(responses[0].succeeded);
+        EXPECT_EQ(responses[0].body, picture);
+    }
+    engine::files::setWriteFault({});
+    // Not even to the folder's own path, which no write could replace.
+    EXPECT_EQ(writes, 0);
 }
 
 }  // namespace
