@@ -65,6 +65,27 @@ TEST_F(DatabaseTest, ATransactionCountsOnlyOnceCommitted) {
     EXPECT_THAT(ids(), testing::ElementsAre(2));
 }
 
+// The reservation keeps another connection from beginning to write, and ends with the transaction.
+TEST_F(DatabaseTest, WritersAreKeptOutOnlyOverAReadAndUntilItEnds) {
+    dbBaseClass writer;
+    ASSERT_TRUE(writer.open(folder.path("test.db").c_str()));
+    const auto writerCanBegin = [&] {
+        const bool began = writer.execute("BEGIN IMMEDIATE");
+        if (began) writer.execute("ROLLBACK");
+        return began;
+    };
+    for (const bool hasRead : {false, true}) {
+        ASSERT_TRUE(database.execute("BEGIN"));
+        if (hasRead) ids();
+        EXPECT_EQ(database.keepWritersOut(), hasRead) << hasRead;
+        EXPECT_EQ(writerCanBegin(), !hasRead) << hasRead;
+        ASSERT_TRUE(database.execute("ROLLBACK"));
+        EXPECT_TRUE(writerCanBegin()) << hasRead;
+    }
+    EXPECT_FALSE(database.keepWritersOut()) << "no transaction";
+    EXPECT_TRUE(writerCanBegin());
+}
+
 TEST_F(DatabaseTest, QuotesAreSpelledOutInStoredText) {
     EXPECT_EQ(dbBaseClass::textEncoding("'a'"), "[QUATO]a[QUATO]");
     dbStatement row = database.query("SELECT '[QUATO]a[QUATO]', NULL");

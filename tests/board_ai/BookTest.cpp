@@ -16,6 +16,7 @@ using namespace KIVO;
 using lab::boardOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -56,8 +57,8 @@ TEST_F(Books, StoreResultsRelativeToTheBox) {
     record.insertBestDB({4, 7});
 
     restartProcess();
-    EXPECT_THAT(winLoseBook().getData(key), ElementsAre(0x81, 0xe1, 11, 1, 0x22, 6));
-    EXPECT_THAT(kivoBestDB::getInstance()->getData(key), ElementsAre(0x30));
+    EXPECT_THAT(winLoseBook().getData(key), Optional(ElementsAre(0x81, 0xe1, 11, 1, 0x22, 6)));
+    EXPECT_THAT(kivoBestDB::getInstance()->getData(key), Optional(ElementsAre(0x30)));
     EXPECT_THAT(writable.list("document/data"), ElementsAre("kivo.bin", "kivo_b.bin"));
 }
 
@@ -92,7 +93,7 @@ TEST_F(Books, ASymmetricPositionStoresOneByteForBothPoints) {
     record.insertWinPosInfo({11, {8, 8}});
     record.insertWinPosInfo({11, {6, 8}});
     record.saveWLDB(nullptr, {}, false);
-    EXPECT_THAT(winLoseBook().getData(symmetric.getMinHashVal(0)), ElementsAre(0x81, 0x02, 11, 0));
+    EXPECT_THAT(winLoseBook().getData(symmetric.getMinHashVal(0)), Optional(ElementsAre(0x81, 0x02, 11, 0)));
 
     boardDBData turned = recordOf(boardOf("7787"));
     EXPECT_THAT(turned.getWinList(),
@@ -254,9 +255,9 @@ TEST_F(Books, ABookThatAnotherProgramHoldsAnswersAtOnceAsNotKnown) {
     {
         Holder holder(data + "kivo.bin");
         ASSERT_TRUE(holder.isHolding());
-        EXPECT_THAT(winLoseBook().getData(key), IsEmpty());
+        EXPECT_EQ(winLoseBook().getData(key), std::nullopt);
         holder.letGo();
-        EXPECT_THAT(winLoseBook().getData(key), ElementsAre(0x81, 0x22, 5, 0));
+        EXPECT_THAT(winLoseBook().getData(key), Optional(ElementsAre(0x81, 0x22, 5, 0)));
     }
     {
         Holder holder(data + "quiz.bin");
@@ -266,6 +267,64 @@ TEST_F(Books, ABookThatAnotherProgramHoldsAnswersAtOnceAsNotKnown) {
         holder.letGo();
         EXPECT_EQ(quizzes.findQuizMaxNo(QUIZ_VCF), 1);
         EXPECT_TRUE(quizzes.getQuizData(QUIZ_VCF, quiz));
+    }
+}
+
+// A record that found its books held reads them again before it writes, so that what they hold is kept
+// with what it adds; while they are still held it writes nothing. Each case begins with two stored results.
+TEST_F(Books, ARecordWritesNoRowOverOnTheWordOfAReadThatFoundItsBookBusy) {
+    const std::string data = writable.path("document/data/");
+    const std::array<POS, 2> stored{POS{4, 7}, POS{8, 6}};
+    const std::array<POS, 2> storedBest{POS{5, 7}, POS{10, 8}};
+    const POS found{10, 7};
+    const POS foundBest{6, 8};
+    const auto storeTwo = [&] {
+        winLoseBook().remove(key);
+        kivoBestDB::getInstance()->remove(key);
+        boardDBData record = recordOf(board);
+        for (POS pos : stored) record.insertWinPosInfo({11, pos});
+        for (POS pos : storedBest) record.insertBestDB(pos);
+        record.saveWLDB(nullptr, {}, true);
+    };
+    const auto bestMoves = [&] {
+        const PointSet best = recordOf(board).getBestPosSet();
+        return std::vector<POS>(best.begin(), best.end());
+    };
+    struct Case {
+        const char* name;
+        bool inBatch;
+        bool heldToTheEnd;
+    };
+    for (const Case& test :
+         {Case{"alone", false, false}, Case{"at the start of a batch", true, false},
+          Case{"held to the end", false, true}, Case{"held to the end of a batch", true, true}}) {
+        storeTwo();
+        {
+            std::optional<BookBatch> batch;
+            if (test.inBatch) batch.emplace();
+            Holder winLose(data + "kivo.bin");
+            Holder best(data + "kivo_b.bin");
+            ASSERT_TRUE(winLose.isHolding() && best.isHolding()) << test.name;
+            boardDBData record = recordOf(board);
+            EXPECT_THAT(record.getWinList(), IsEmpty()) << test.name;
+            if (!test.heldToTheEnd) {
+                winLose.letGo();
+                best.letGo();
+            }
+            record.insertWinPosInfo({13, found});
+            record.saveWLDB(nullptr, {}, true);
+            record.insertBestDB(foundBest);
+        }
+        const kivoFinishedPos first{11, stored[0]}, second{11, stored[1]}, added{13, found};
+        if (test.heldToTheEnd) {
+            EXPECT_THAT(recordOf(board).getWinList(), UnorderedElementsAre(first, second)) << test.name;
+            EXPECT_THAT(bestMoves(), UnorderedElementsAre(storedBest[0], storedBest[1])) << test.name;
+        } else {
+            EXPECT_THAT(recordOf(board).getWinList(), UnorderedElementsAre(first, second, added))
+                << test.name;
+            EXPECT_THAT(bestMoves(), UnorderedElementsAre(storedBest[0], storedBest[1], foundBest))
+                << test.name;
+        }
     }
 }
 
@@ -295,19 +354,29 @@ TEST_F(Books, ABatchThatAReaderHoldsUpIsCommittedWithTheNext) {
     EXPECT_EQ(Reader(path).rows(), 2);
 }
 
-// Committing writes to the disk: a reader, which may be the main thread, leaves it to the next writer.
-TEST_F(Books, AHeldUpBatchIsCommittedByTheNextWriteAndNeverByAReader) {
+// The book reads what a held-up batch wrote; the first write after the readers have let go commits it
+// rather than being refused.
+TEST_F(Books, AHeldUpBatchIsReadAsWrittenAndCommittedByTheNextWrite) {
     const std::string path = writable.path("document/data/kivo.bin");
     winLoseBook().getRowCount();
     Reader reader(path);
     insertInBatch(key, {0x81, 0x22, 5, 0});
+    EXPECT_THAT(winLoseBook().getData(key), Optional(ElementsAre(0x81, 0x22, 5, 0)));
     reader.finish();
-    EXPECT_THAT(winLoseBook().getData(key), ElementsAre(0x81, 0x22, 5, 0));
-    EXPECT_TRUE(winLoseBook().inTransaction());
 
-    winLoseBook().insert(flipped(board, 1).getMinHashVal(0), {0x81, 0x22, 7, 0});
+    EXPECT_TRUE(winLoseBook().insert(flipped(board, 1).getMinHashVal(0), {0x81, 0x22, 7, 0}));
     EXPECT_FALSE(winLoseBook().inTransaction());
     EXPECT_EQ(Reader(path).rows(), 2);
+}
+
+/// Waits, within a generous bound, for another program to be able to read the book again.
+bool becomesReadable(const std::string& path) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Reader(path).isReading()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 /// A book of its own, so that a test can see what it leaves behind when it goes.
@@ -315,6 +384,61 @@ class OwnBook : public PositionBook {
 public:
     explicit OwnBook(const std::string& path) : PositionBook(kivoNewDB::SCHEMA) { init(path); }
 };
+
+// A commit that waits for readers keeps new ones out of the file; once the readers that held it up have let
+// go it goes through by itself, with no later write of the game. What is written meanwhile joins it, but a
+// write that fails gives up only its own batch, and no commit takes a batch before it has ended.
+TEST_F(Books, AHeldUpCommitGoesThroughOnceItsReadersLetGoAndAFailedWriteUndoesOnlyItsOwnBatch) {
+    const std::string path = writable.path("document/data/own.bin");
+    std::filesystem::create_directories(writable.path("document/data"));
+    OwnBook book(path);
+    const auto keyAt = [&](int flip) { return flipped(board, flip).getMinHashVal(0); };
+    const BookBlob refused{0x81, 0x22, 9, 0};
+    ASSERT_TRUE(
+        book.execute("CREATE TRIGGER refuse BEFORE INSERT ON KIVO WHEN NEW.wl = x'81220900' BEGIN SELECT "
+                     "RAISE(ABORT, 'no'); END"));
+    Reader reader(path);
+    book.beginBatch();
+    book.insert(keyAt(0), {0x81, 0x22, 5, 0});
+    book.insert(keyAt(1), {0x81, 0x22, 5, 0});
+    book.endBatch();
+    ASSERT_TRUE(book.inTransaction());
+    EXPECT_FALSE(Reader(path).isReading()) << "the commit keeps new readers out";
+
+    book.beginBatch();
+    EXPECT_TRUE(book.insert(keyAt(2), {0x81, 0x22, 7, 0}));
+    EXPECT_FALSE(book.insert(keyAt(3), refused));
+    EXPECT_FALSE(book.insert(keyAt(4), {0x81, 0x22, 7, 0})) << "the rest of a batch given up";
+    book.endBatch();
+    EXPECT_FALSE(book.insert(keyAt(5), refused));
+    EXPECT_TRUE(book.insert(keyAt(6), {0x81, 0x22, 7, 0}));
+
+    book.beginBatch();
+    EXPECT_TRUE(book.insert(keyAt(7), {0x81, 0x22, 7, 0}));
+    reader.finish();
+    EXPECT_TRUE(book.remove(keyAt(3)));
+    EXPECT_FALSE(Reader(path).isReading()) << "committed before the batch had ended";
+    book.endBatch();
+    ASSERT_TRUE(becomesReadable(path));
+    EXPECT_FALSE(book.inTransaction());
+    for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
+        const bool kept = flip == 0 || flip == 1 || flip == 6 || flip == 7;
+        EXPECT_EQ(book.getData(keyAt(flip))->empty(), !kept) << flip;
+    }
+}
+
+// The same commit goes through with no one writing to it after its readers let go.
+TEST_F(Books, AHeldUpCommitGoesThroughByItselfOnceItsReadersLetGo) {
+    const std::string path = writable.path("document/data/kivo.bin");
+    winLoseBook().getRowCount();
+    Reader reader(path);
+    insertInBatch(key, {0x81, 0x22, 5, 0});
+    ASSERT_TRUE(winLoseBook().inTransaction());
+    reader.finish();
+    ASSERT_TRUE(becomesReadable(path));
+    EXPECT_FALSE(winLoseBook().inTransaction());
+    EXPECT_EQ(Reader(path).rows(), 1);
+}
 
 TEST_F(Books, WhatABatchWroteIsCommittedOrGivenUpWhole) {
     const std::string path = writable.path("document/data/own.bin");
@@ -352,7 +476,7 @@ TEST_F(Books, WhatABatchWroteIsCommittedOrGivenUpWhole) {
         writer.open(path.c_str());
         ASSERT_TRUE(writer.execute("BEGIN IMMEDIATE"));
         book.beginBatch();
-        EXPECT_THAT(book.getData(key), IsEmpty());
+        EXPECT_THAT(book.getData(key), Optional(IsEmpty()));
         EXPECT_FALSE(book.insert(key, {0x81, 0x22, 5, 0}));
         ASSERT_TRUE(writer.execute("COMMIT"));
         EXPECT_FALSE(book.insert(other, {0x81, 0x22, 7, 0}));

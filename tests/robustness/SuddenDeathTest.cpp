@@ -138,11 +138,12 @@ void writeBook(int edition) {
 }
 
 int readBook() {
-    const BookBlob first = kivoNewDB::getInstance()->getData(bookKey(0));
+    const std::optional<BookBlob> first = kivoNewDB::getInstance()->getData(bookKey(0));
     for (int row = 1; row < kBookRows; ++row) {
         EXPECT_EQ(kivoNewDB::getInstance()->getData(bookKey(row)), first) << "half of a batch was written";
     }
-    return first.empty() ? 0 : std::stoi(std::string(first.begin(), first.end()));
+    const BookBlob text = first.value_or(BookBlob());
+    return text.empty() ? 0 : std::stoi(std::string(text.begin(), text.end()));
 }
 
 void writeStore(Work store, int edition) {

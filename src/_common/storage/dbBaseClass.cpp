@@ -91,9 +91,12 @@ std::optional<std::string> dbBaseClass::readFile(std::int64_t offset, std::size_
     return bytes;
 }
 
+// Only over the read lock of a transaction that has read: the connection then lets go of every lock on the
+// file when the transaction ends. Taken from no lock, the reservation would outlive it.
 bool dbBaseClass::keepWritersOut() {
     sqlite3_file* const file = fileOf(_pDb.get());
-    return file && inTransaction() && file->pMethods->xLock(file, SQLITE_LOCK_RESERVED) == SQLITE_OK;
+    return file && sqlite3_txn_state(_pDb.get(), "main") == SQLITE_TXN_READ &&
+           file->pMethods->xLock(file, SQLITE_LOCK_RESERVED) == SQLITE_OK;
 }
 
 std::string dbBaseClass::textEncoding(std::string_view text) {

@@ -53,8 +53,9 @@ public:
     std::optional<std::string> readFile(std::int64_t offset, std::size_t count) const;
 
     /// Takes the lock that a writer takes before it writes its journal, on top of the read lock that an
-    /// open transaction holds; false when another connection, in this process or another, has it. While it
-    /// is held no one writes the file or its journal. It goes with the transaction.
+    /// open transaction holds once it has read; false when the transaction holds none, or when another
+    /// connection, in this process or another, has it. While it is held no one writes the file or its
+    /// journal. It goes with the transaction.
     bool keepWritersOut();
 
     /// Stored text spells a single quote as "[QUATO]".

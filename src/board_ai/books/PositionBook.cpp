@@ -1,13 +1,26 @@
 #include "board_ai/books/PositionBook.h"
 
-BookBlob PositionBook::getData(const boardHashData& key) {
+#include <chrono>
+#include <condition_variable>
+
+namespace {
+
+/// How often a held-up commit is tried again. Every reader of the book waits for it meanwhile, for a commit
+/// that waits for the readers of a file keeps new ones out, so that they cannot hold it up for ever.
+constexpr auto kCommitRetry = std::chrono::milliseconds(20);
+
+}  // namespace
+
+std::optional<BookBlob> PositionBook::getData(const boardHashData& key) {
     const auto lock = access(Use::Read);
     BookBlob blob;
     if (_select.bind(key.bytes()).next()) {
         const dbStatement::Blob stored = _select.blob(0);
         if (stored.size() <= MAX_BLOB_SIZE) blob.assign(stored.begin(), stored.end());
     }
+    const bool unread = _select.failed();
     _select.reset();
+    if (unread) return std::nullopt;
     return blob;
 }
 
@@ -15,7 +28,10 @@ bool PositionBook::insert(const boardHashData& key, const BookBlob& blob) {
     const auto lock = access(Use::Write);
     if (_bBatchGivenUp) return false;
     const bool exists = _select.bind(key.bytes()).next();
+    // Without knowing whether the row is there, an insert could only fail on it or be refused.
+    const bool unread = _select.failed();
     _select.reset();
+    if (unread) return giveUpBatch();
     return (exists ? _update : _insert).bind(dbStatement::Blob(blob), key.bytes()).run() || giveUpBatch();
 }
 
@@ -39,19 +55,56 @@ void PositionBook::beginBatch() {
 void PositionBook::endBatch() {
     const std::scoped_lock lock(_mutex);
     if (--_nBatchDepth > 0) return;
+    if (_begun == Begun::Savepoint) execute("RELEASE batch");
+    _begun = Begun::Nothing;
     commitPending();
     _bBatchGivenUp = false;
 }
 
 // A COMMIT that fails for want of the lock leaves the transaction open; any other failure has ended it.
+// The retrier is started only once the last one has ended, so that joining it never waits for this lock.
 void PositionBook::commitPending() {
-    if (_transaction && (_transaction->commit() || !inTransaction())) _transaction.reset();
+    if (!_transaction || _begun == Begun::Savepoint) return;
+    _bCommitHeldUp = !_transaction->commit() && inTransaction();
+    if (!_bCommitHeldUp) {
+        _transaction.reset();
+    } else if (!_bRetrying) {
+        if (_retrier.joinable()) _retrier.join();
+        _bRetrying = true;
+        _retrier = std::jthread([this](const std::stop_token& stop) { retryHeldUpCommit(stop); });
+    }
+}
+
+// Holds the book only for each try, which does not wait, so that no other thread waits for it longer than a
+// commit takes.
+void PositionBook::retryHeldUpCommit(const std::stop_token& stop) {
+    std::mutex sleeping;
+    std::condition_variable_any wake;
+    while (true) {
+        {
+            std::unique_lock lock(sleeping);
+            wake.wait_for(lock, stop, kCommitRetry, [] { return false; });
+            if (stop.stop_requested()) return;
+        }
+        const std::scoped_lock lock(_mutex);
+        if (_bCommitHeldUp) commitPending();
+        if (!_bCommitHeldUp) {
+            _bRetrying = false;
+            return;
+        }
+    }
 }
 
 // A write fails at once when another connection is writing the book, and the rows written before it must
-// not be committed without it: the transaction is rolled back, which also lets that writer commit.
+// not be committed without it: the batch's transaction is rolled back, which also lets that writer commit, or
+// in a held-up transaction, the batch's savepoint. A write outside a batch undoes only itself.
 bool PositionBook::giveUpBatch() {
-    _transaction.reset();
+    if (_begun == Begun::Transaction) _transaction.reset();
+    if (_begun == Begun::Savepoint) execute("ROLLBACK TO batch; RELEASE batch");
+    // Some failures end the whole transaction.
+    if (_transaction && !inTransaction()) _transaction.reset();
+    if (!_transaction) _bCommitHeldUp = false;
+    _begun = Begun::Nothing;
     _bBatchGivenUp = _nBatchDepth > 0;
     return false;
 }
@@ -59,12 +112,17 @@ bool PositionBook::giveUpBatch() {
 // What a held-up commit has yet to write is kept if the readers have let go by now, and given up whole
 // otherwise, when the transaction goes with the book.
 PositionBook::~PositionBook() {
+    _retrier.request_stop();
+    if (_retrier.joinable()) _retrier.join();
     const std::scoped_lock lock(_mutex);
+    _bRetrying = true;  // The book is going: no new retrier.
     commitPending();
 }
 
 void PositionBook::releaseStatements() {
     _transaction.reset();
+    _bCommitHeldUp = false;
+    _begun = Begun::Nothing;
     for (dbStatement* statement : {&_select, &_update, &_insert, &_remove}) *statement = dbStatement();
 }
 
@@ -86,12 +144,18 @@ bool PositionBook::prepareTables() {
 }
 
 // A batch begins its transaction only when it has something to do, so the lower levels never open a book.
-// A write outside a batch first commits what a held-up batch left, so that it is not held up with it; a read
-// leaves that to the writers, for a commit writes to the disk and may be on the main thread.
+// A writer first tries a held-up commit once, so that what it writes need not wait with it; a reader leaves
+// that to the writers, for a commit writes to the disk and a reader may be the main thread.
 std::unique_lock<std::recursive_mutex> PositionBook::access(Use use) {
     std::unique_lock lock(_mutex);
     ensureOpen();
-    if (_nBatchDepth == 0 && use == Use::Write) commitPending();
-    if (_nBatchDepth > 0 && !_transaction && !_bBatchGivenUp) _transaction.emplace(*this);
+    if (use == Use::Write && _bCommitHeldUp) commitPending();
+    if (_nBatchDepth == 0 || _begun != Begun::Nothing || _bBatchGivenUp) return lock;
+    if (!_transaction) {
+        _transaction.emplace(*this);
+        _begun = Begun::Transaction;
+    } else if (execute("SAVEPOINT batch")) {
+        _begun = Begun::Savepoint;
+    }
     return lock;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "board_ai/books/DataFile.h"
@@ -14,18 +16,22 @@ class PositionBook : public DataFile {
 public:
     static constexpr int MAX_BLOB_SIZE = 128;
 
-    /// Empty when there is no row, or one with a blob that is too long, and while the book is busy.
-    BookBlob getData(const boardHashData& key);
+    /// The blob of the row: empty when there is none, or when it is too long. Nothing when the book could
+    /// not be read now, as while another program writes it, which tells nothing of the row.
+    std::optional<BookBlob> getData(const boardHashData& key);
     /// Adds the row, or replaces its blob. False when it cannot be written now, which within a batch gives
-    /// up all that the batch wrote.
+    /// up all that the batch wrote, and never what an earlier batch wrote.
     bool insert(const boardHashData& key, const BookBlob& blob);
     bool remove(const boardHashData& key);
     int getRowCount();
 
     /// Everything up to the matching `endBatch` is one transaction, committed or given up whole. See
     /// BookBatch. A COMMIT that another connection's read lock holds up leaves the transaction open, with all
-    /// that it wrote, and is tried again by the next to write: at the end of the next batch, at a write
-    /// outside a batch, and when the book goes; a reader never tries it.
+    /// that it wrote, and meanwhile keeps every other connection from beginning to read. A thread of the
+    /// book's own tries it again every few milliseconds, without waiting for any lock, until it goes through;
+    /// so does the next to write, and the book when it goes. What is written meanwhile joins that
+    /// transaction, a batch under a savepoint of its own, so that a write that fails gives up only its own
+    /// batch, and no commit takes a batch that has not ended.
     void beginBatch();
     void endBatch();
 
@@ -53,7 +59,8 @@ private:
     bool prepareTables() override;
     std::unique_lock<std::recursive_mutex> access(Use use);
     void commitPending();
-    /// For a write that failed: ends the open transaction and keeps the rest of the batch from writing.
+    void retryHeldUpCommit(const std::stop_token& stop);
+    /// For a write that failed: undoes what its batch wrote, and keeps the rest of the batch from writing.
     bool giveUpBatch();
 
     const Schema _schema;
@@ -61,7 +68,16 @@ private:
     dbStatement _update;
     dbStatement _insert;
     dbStatement _remove;
+    /// What the batch under way began: a transaction, or a savepoint in a held-up one.
+    enum class Begun { Nothing, Transaction, Savepoint };
+
     int _nBatchDepth = 0;
     bool _bBatchGivenUp = false;
+    Begun _begun = Begun::Nothing;
     std::optional<dbTransaction> _transaction;
+    /// Whether `_transaction` holds finished work whose COMMIT readers hold up.
+    bool _bCommitHeldUp = false;
+    /// Whether `_retrier` still runs. It ends once the commit is through.
+    bool _bRetrying = false;
+    std::jthread _retrier;
 };

@@ -26,6 +26,8 @@ boardDBData& boardDBData::operator=(const boardDBData& other) {
     _nBestFlip = other._nBestFlip;
     _bInitialized = other._bInitialized;
     _bLookedUp = other._bLookedUp;
+    _bWinLoseUnread = other._bWinLoseUnread;
+    _bBestUnread = other._bBestUnread;
     return *this;
 }
 

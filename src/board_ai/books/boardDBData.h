@@ -124,6 +124,14 @@ private:
     Rows& rows();
     const Rows* findRows() const { return _pContents ? _pContents->pRows.get() : nullptr; }
     void lookUp(const PositionKey& position);
+    /// Each reads its book under every flip and takes in the row that it finds; false, with nothing taken,
+    /// when the book could not be read, so that whether it has a row is not known.
+    bool lookUpWinLose(const PositionKey& position);
+    bool lookUpBest(const PositionKey& position);
+    /// Whether the record knows the book's row, reading the book again if the first look could not: no row
+    /// is written over, or deleted, on the word of a read that found the book busy.
+    bool knowsWinLoseRow();
+    bool knowsBestRow();
     void removeFrom(Results& results, KIVO::POS pos) const;
     void appendGroup(std::vector<std::uint8_t>& blob, const Results& results, std::uint8_t flag) const;
     bool isWorthARow(const PointList& candidates) const;
@@ -138,5 +146,8 @@ private:
     std::uint8_t _nBestFlip = 0;
     bool _bInitialized : 1 = false;
     bool _bLookedUp : 1 = false;
+    /// Per book, whether the look found it busy, so that the record does not know its row.
+    bool _bWinLoseUnread : 1 = false;
+    bool _bBestUnread : 1 = false;
     std::unique_ptr<Contents> _pContents;
 };

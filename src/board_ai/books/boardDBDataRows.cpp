@@ -44,35 +44,53 @@ std::optional<std::vector<StoredResult>> parseWinLose(std::span<const std::uint8
 }  // namespace
 
 void boardDBData::lookUp(const PositionKey& position) {
-    kivoNewDB& winLoseBook = *kivoNewDB::getInstance();
-    kivoBestDB& bestBook = *kivoBestDB::getInstance();
     _bLookedUp = true;
+    _bWinLoseUnread = !lookUpWinLose(position);
+    _bBestUnread = !lookUpBest(position);
+}
 
-    BookBlob winLoseBlob;
-    BookBlob bestBlob;
+bool boardDBData::lookUpWinLose(const PositionKey& position) {
+    kivoNewDB& book = *kivoNewDB::getInstance();
     std::optional<int> registeredFlip;
     for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
         const boardHashData key = _frame.getKey(flip, position);
-        if (winLoseBlob.empty()) {
-            winLoseBlob = winLoseBook.getData(key);
-            _nWinLoseFlip = static_cast<std::uint8_t>(flip);
-            if (winLoseBook.hasKey(key)) registeredFlip = flip;
-        }
-        if (bestBlob.empty()) {
-            bestBlob = bestBook.getData(key);
-            _nBestFlip = static_cast<std::uint8_t>(flip);
-        }
+        const std::optional<BookBlob> blob = book.getData(key);
+        if (!blob) return false;
+        if (book.hasKey(key)) registeredFlip = flip;
+        if (blob->empty()) continue;
+        _nWinLoseFlip = static_cast<std::uint8_t>(flip);
+        rows().winLoseBlob = *blob;
+        setWinLoseFromBin(*blob);
+        return true;
     }
+    _nWinLoseFlip = static_cast<std::uint8_t>(registeredFlip.value_or(0));
+    if (!registeredFlip) book.insertKeySet(_frame.getKey(0, position));
+    return true;
+}
 
-    if (winLoseBlob.empty()) {
-        _nWinLoseFlip = static_cast<std::uint8_t>(registeredFlip.value_or(0));
-        if (!registeredFlip) winLoseBook.insertKeySet(_frame.getKey(0, position));
+bool boardDBData::lookUpBest(const PositionKey& position) {
+    kivoBestDB& book = *kivoBestDB::getInstance();
+    for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
+        const std::optional<BookBlob> blob = book.getData(_frame.getKey(flip, position));
+        if (!blob) return false;
+        if (blob->empty()) continue;
+        _nBestFlip = static_cast<std::uint8_t>(flip);
+        rows().bestBlob = *blob;
+        setBestPosFromBin(*blob);
+        return true;
     }
-    if (bestBlob.empty()) _nBestFlip = 0;
-    if (!winLoseBlob.empty()) rows().winLoseBlob = winLoseBlob;
-    if (!bestBlob.empty()) rows().bestBlob = bestBlob;
-    setWinLoseFromBin(winLoseBlob);
-    setBestPosFromBin(bestBlob);
+    _nBestFlip = 0;
+    return true;
+}
+
+bool boardDBData::knowsWinLoseRow() {
+    if (_bWinLoseUnread) _bWinLoseUnread = !lookUpWinLose(_frame.getPosition());
+    return !_bWinLoseUnread;
+}
+
+bool boardDBData::knowsBestRow() {
+    if (_bBestUnread) _bBestUnread = !lookUpBest(_frame.getPosition());
+    return !_bBestUnread;
 }
 
 bool boardDBData::setWinLoseFromBin(std::span<const std::uint8_t> blob) {
@@ -94,6 +112,7 @@ void boardDBData::setBestPosFromBin(std::span<const std::uint8_t> blob) {
 void boardDBData::saveWLDB(bool showsFour, const PointList& candidates, bool force) {
     if (showsFour || getWinList().empty()) return eraseWinLoseRow();
     if (!force && !isWorthARow(candidates)) return;
+    if (!knowsWinLoseRow()) return;
 
     BookBlob blob;
     appendGroup(blob, _pContents->wins, WIN_GROUP);
@@ -134,13 +153,15 @@ bool boardDBData::isWorthARow(const PointList& candidates) const {
 }
 
 void boardDBData::eraseWinLoseRow() {
-    // Nearly every node of a search ends here, and has looked and found no row to delete.
+    // Nearly every node of a search ends here, and has looked and found no row to delete. One that could not
+    // look leaves the row alone.
     if (_bLookedUp && !hasWinLoseRow()) return;
     kivoNewDB::getInstance()->remove(_frame.getKey(_nWinLoseFlip));
     if (findRows()) rows().winLoseBlob.clear();
 }
 
 void boardDBData::saveBestMoves() {
+    if (!knowsBestRow()) return;
     BookBlob blob;
     for (POS pos : getBestPosSet()) {
         const std::optional<std::uint8_t> rpos = _frame.getRPosVal(pos, _nBestFlip);
