@@ -215,18 +215,14 @@ bool isOtherThanRegular(const std::string& path) {
 }
 
 /// Keeps aside whatever is at a database's journal name that is not a regular file. It can be no writer's
-/// journal: SQLite writes its journals as regular files and refuses to write one through a link. Yet it keeps
-/// the database from being read (a folder), written (a link) or even opened without waiting for ever (a
-/// FIFO). The database itself is whole, and stays in use. Answers the databases whose journal was kept, which
-/// are opened anew: one that was opened meanwhile could not make its tables.
-Replaced keepOddJournals() {
-    Replaced kept{};
+/// journal: SQLite writes its journals as regular files, and none through a link. Yet it keeps the database
+/// from being read (a folder) or written (a link), or has its first read wait for ever (a FIFO, which SQLite
+/// opens to see whether it holds a write to undo). The database itself is whole, and stays in use.
+void keepOddJournals() {
     for (std::size_t index = 0; index < kVersionIndex; ++index) {
         const std::string journal = journalOf(dataFolder() + kFiles[index]);
-        kept.at(index) = isOtherThanRegular(journal);
-        if (kept.at(index)) keepAside(journal);
+        if (isOtherThanRegular(journal)) keepAside(journal);
     }
-    return kept;
 }
 
 bool installFile(const engine::ZipArchive& archive, const char* name) {
@@ -328,7 +324,8 @@ bool GameData::isCurrent() {
         const std::optional<struct stat> status = statusOf(dataFolder() + name);
         return status && S_ISREG(status->st_mode) && status->st_size > 0;
     };
-    // Nor is a database read before the check has kept aside what is at its journal's name.
+    // Nor are they while something odd is at a journal's name: the quizzes, which the start reads before the
+    // check keeps it aside, would wait for ever beside a FIFO.
     const auto hasOddJournal = [](const char* name) {
         return isOtherThanRegular(journalOf(dataFolder() + name));
     };
@@ -339,18 +336,15 @@ bool GameData::isCurrent() {
 
 void GameData::installIfNeeded() {
     const engine::ZipArchive archive(kArchive);
-    const Replaced journalsKept = keepOddJournals();
+    keepOddJournals();
     std::array<Found, kFiles.size()> found{};
     found[kVersionIndex] = inspectVersion(dataFolder() + kVersionFile);
     if (found[kVersionIndex] == Found::Damaged) keepDamaged(dataFolder() + kVersionFile);
     Looks looks;
     const std::optional<Replaced> replaced = replaceDamaged(archive, found, looks);
     if (!replaced) return installAll(archive, looks);
-    if (std::ranges::any_of(found, isWanting) || std::ranges::any_of(journalsKept, std::identity())) {
-        Replaced reopened = *replaced;
-        for (std::size_t index = 0; index < kVersionIndex; ++index)
-            reopened.at(index) |= journalsKept.at(index);
-        reopenDatabases(reopened);
+    if (std::ranges::any_of(found, isWanting)) {
+        reopenDatabases(*replaced);
     } else if (!gameManager().hasQuizMaxNo()) {
         gameManager().readQuizMaxNo();
     }

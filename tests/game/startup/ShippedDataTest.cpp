@@ -332,37 +332,43 @@ TEST_F(ShippedDataTest, ABookThatPlayExtendedIsCheckedBeyondTheRowsItReads) {
     EXPECT_TRUE(engine::files::read(dataPath("kivo.bin")) == shipped("kivo.bin"));
 }
 
-TEST_F(ShippedDataTest, TheJournalOfADamagedBookIsKeptAndNeverPlayedBack) {
+TEST_F(ShippedDataTest, TheJournalOfADamagedOrMissingBookIsKeptAndNeverPlayedBack) {
     start();
-    learn();
-    quit();
-    const std::string book = dataPath("kivo.bin");
-    const std::string journal = book + "-journal";
-    {
-        // A write that was cut off after it had begun to change the file: its journal holds what it changed.
-        dbBaseClass writer;
-        ASSERT_TRUE(writer.open(book.c_str()));
-        // A cache of a few pages has it write pages to the file before it ends.
-        writer.execute("PRAGMA cache_size = 10");
-        writer.execute("PRAGMA cache_spill = 1");
-        writer.execute("BEGIN");
-        for (int key = 0; key < 2000; ++key) {
-            writer
-                .query("insert into KIVO(wl, hash) values (?, ?)", dbStatement::Blob(kLearned),
-                       keyOf(key).bytes())
-                .run();
+    for (const Damage kind : {Damage::Folder, Damage::Missing}) {
+        const std::string context = kDamageNames[static_cast<int>(kind)];
+        learn();
+        quit();
+        const std::string book = dataPath("kivo.bin");
+        const std::string journal = book + "-journal";
+        {
+            // A write that was cut off after it had begun to change the file: its journal holds what it
+            // changed.
+            dbBaseClass writer;
+            ASSERT_TRUE(writer.open(book.c_str()));
+            // A cache of a few pages has it write pages to the file before it ends.
+            writer.execute("PRAGMA cache_size = 10");
+            writer.execute("PRAGMA cache_spill = 1");
+            writer.execute("BEGIN");
+            for (int key = 0; key < 2000; ++key) {
+                writer
+                    .query("insert into KIVO(wl, hash) values (?, ?)", dbStatement::Blob(kLearned),
+                           keyOf(key).bytes())
+                    .run();
+            }
+            fs::copy_file(journal, journal + ".left");
+            writer.execute("ROLLBACK");
         }
-        fs::copy_file(journal, journal + ".left");
-        writer.execute("ROLLBACK");
-    }
-    damage(book, Damage::Folder);
-    fs::rename(journal + ".left", journal);
+        damage(book, kind);
+        fs::rename(journal + ".left", journal);
 
-    start();
-    expectStartedWithShippedData("a journal beside a folder");
-    EXPECT_TRUE(engine::files::read(book) == shipped("kivo.bin"));
-    EXPECT_TRUE(fs::is_regular_file(journal + ".bad"));
-    EXPECT_FALSE(fs::exists(journal));
+        start();
+        expectStartedWithShippedData(context);
+        EXPECT_TRUE(engine::files::read(book) == shipped("kivo.bin")) << context;
+        EXPECT_TRUE(fs::is_regular_file(journal + ".bad")) << context;
+        EXPECT_FALSE(fs::exists(journal)) << context;
+        EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance())) << context;
+        for (const std::string& bad : badFiles()) fs::remove_all(dataPath(bad));
+    }
 }
 
 TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched) {
@@ -565,6 +571,33 @@ TEST_F(ShippedDataTest, OnlyShippedQuizzesVouchForAVersionThatItsFileCannotTell)
             for (const std::string& bad : badFiles()) fs::remove_all(dataPath(bad));
         }
     }
+}
+
+TEST_F(ShippedDataTest, AnotherVersionIsInstalledOnlyOnceNoOneWritesTheBooks) {
+    start();
+    learn();
+    quit();
+    engine::files::write(dataPath("version"), "1.2");
+    const std::string book = dataPath("kivo.bin");
+    dbBaseClass writer;
+    ASSERT_TRUE(writer.open(book.c_str()));
+    ASSERT_TRUE(writer.execute(
+        "BEGIN IMMEDIATE; UPDATE KIVO SET wl = x'00' WHERE hash = (SELECT min(hash) FROM KIVO)"));
+    ASSERT_TRUE(fs::exists(book + "-journal"));
+
+    start();
+    showMainMenu();
+    waitForMenu();
+    EXPECT_THAT(badFiles(), IsEmpty());
+    EXPECT_TRUE(fs::exists(book + "-journal"));
+    EXPECT_TRUE(engine::files::read(dataPath("version")) == "1.2");
+    EXPECT_TRUE(writer.execute("ROLLBACK"));
+
+    showMainMenu();
+    waitForMenu();
+    expectStartedWithShippedData("let go");
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad", "kivo_b.bin.bad"));
+    EXPECT_TRUE(holdsLearned(book + ".bad"));
 }
 
 TEST_F(ShippedDataTest, AnotherVersionIsInstalledWholeAndTheBooksAreKeptAside) {
