@@ -255,9 +255,19 @@ void reopenDatabases(const Replaced& replaced) {
     gameManager().readQuizMaxNo();
 }
 
+/// Whether the book holds no row at all, as when it was made anew where no installation could write it.
+/// Asked through a connection of its own, which SQLite lets end beside the look's locks.
+bool holdsNoRow(const DataFile::Look& look, std::size_t index) {
+    if (look.size() == std::optional<std::int64_t>(0)) return true;
+    dbBaseClass book;
+    if (!book.openExisting((dataFolder() + kFiles[index]).c_str())) return false;
+    dbStatement row = book.query(index == 0 ? "select 1 from KIVO limit 1" : "select 1 from KIVO_B limit 1");
+    return !row.next() && !row.failed();
+}
+
 /// Keeps each book that play may have taught, with its journal, aside before the whole set is installed: only
-/// a book that is the archive's to the byte holds nothing that would be lost. False when a writer holds a
-/// book, which is then left alone until the next check.
+/// a book that is the archive's to the byte, or that holds no row, holds nothing that would be lost. False
+/// when a writer holds a book, which is then left alone until the next check.
 bool keepBooks(const engine::ZipArchive& archive, Looks& looks) {
     std::array<bool, kBookCount> kept{};
     for (std::size_t index = 0; index < kBookCount; ++index) {
@@ -267,7 +277,8 @@ bool keepBooks(const engine::ZipArchive& archive, Looks& looks) {
         if (!isDatabaseSized(path)) continue;
         DataFile::Look& look = lookAt(looks, index);
         if (look.isBusy() || (look.isReading() && !look.keepWritersOut())) return false;
-        kept.at(index) = !isShipped(archive, kFiles[index], look) || isPresent(journalOf(path));
+        kept.at(index) = (!isShipped(archive, kFiles[index], look) && !holdsNoRow(look, index)) ||
+                         isPresent(journalOf(path));
     }
     for (std::size_t index = 0; index < kBookCount; ++index) {
         if (kept.at(index)) keepDamaged(dataFolder() + kFiles[index]);
