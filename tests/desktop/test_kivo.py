@@ -276,6 +276,55 @@ class Window(unittest.TestCase):
                 rows = connection.execute("SELECT COUNT(*) FROM KIVO WHERE length(hash) = 8 AND wl = x'00'")
                 self.assertEqual(rows.fetchone(), (committed,))
 
+    def test_a_missing_file_or_no_file_at_the_journal_costs_no_row_that_play_added(self):
+        with Screen() as screen:
+            folder = screen.folder / "data/document/data"
+            book = folder / "kivo.bin"
+            journal = folder / "kivo.bin-journal"
+            game = screen.open_game(KIVO)
+            wait_until(screen.shows_title_bar)
+            game.terminate()
+            self.assertEqual(game.wait(60), 0)
+            # Standing in for play, which writes its rows through SQLite too.
+            played = 1000
+            with contextlib.closing(sqlite3.connect(book)) as connection, connection:
+                connection.executemany("INSERT INTO KIVO VALUES (?, x'00')",
+                                       [(((1 << 40) + row).to_bytes(8, "big"),) for row in range(played)])
+
+            for name, harm in [("kivo_b.bin", "removed"), ("quiz.bin", "removed"), ("version", "removed"),
+                               ("kivo.bin-journal", "a folder"), ("kivo.bin-journal", "a link")]:
+                with self.subTest(name=name, harm=harm):
+                    path = folder / name
+                    kept = folder / f"{name}.bad"
+                    installed = path.read_bytes() if harm == "removed" else None
+                    if harm == "removed":
+                        path.unlink()
+                    elif harm == "a folder":
+                        path.mkdir()
+                    else:
+                        path.symlink_to("nowhere")
+
+                    game = screen.open_game(KIVO)
+                    wait_until(screen.shows_title_bar)
+                    wait_until(lambda: path.exists() if installed else os.path.lexists(kept))
+                    game.terminate()
+                    self.assertEqual(game.wait(60), 0)
+
+                    if installed:
+                        self.assertEqual(path.read_bytes(), installed)
+                    else:
+                        self.assertTrue(kept.is_dir() if harm == "a folder" else kept.is_symlink())
+                        self.assertFalse(os.path.lexists(journal))
+                        if harm == "a folder":
+                            kept.rmdir()
+                        else:
+                            kept.unlink()
+                    self.assertEqual([path.name for path in folder.glob("*.bad")], [])
+                    with contextlib.closing(sqlite3.connect(book)) as connection:
+                        self.assertEqual(connection.execute("PRAGMA integrity_check").fetchone(), ("ok",))
+                        rows = connection.execute("SELECT COUNT(*) FROM KIVO WHERE length(hash) = 8 AND wl = x'00'")
+                        self.assertEqual(rows.fetchone(), (played,))
+
     def test_files_far_too_large_or_no_files_at_all_are_kept_aside(self):
         with Screen() as screen:
             data = screen.folder / "data"

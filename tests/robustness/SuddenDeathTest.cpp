@@ -242,9 +242,18 @@ protected:
                 << "the " << kWorkNames[store] << " went from edition " << last << " to " << found;
             ledger.edition[store] = found;
         }
+        if (ledger.bookMayBeNew) discardKeptBooks();
         ledger.bookMayBeNew = false;
         expectNothingKeptAsBad();
         if (HasFailure()) exitLife();
+    }
+
+    /// A new installation keeps the books that play extended aside, which the player may throw away.
+    void discardKeptBooks() const {
+        for (const std::string& name : writable.list("document/data")) {
+            if (name.starts_with("kivo") && name.ends_with(".bad"))
+                fs::remove(writable.path("document/data/" + name));
+        }
     }
 
     void expectNothingKeptAsBad() const {
@@ -354,13 +363,14 @@ protected:
 
     void outdateData() {
         ledger.bookMayBeNew = true;
-        engine::files::remove(PathManager::getInstance()->getDocumentPath("data/") + "version");
+        engine::files::write(PathManager::getInstance()->getDocumentPath("data/") + "version", "1.2");
     }
 
     void installAnew() {
         ledger.work = kInstalling;
         outdateData();
         GameData::installIfNeeded();
+        discardKeptBooks();
         ledger.edition[kBook] = 0;
         ledger.bookMayBeNew = false;
     }

@@ -30,6 +30,8 @@ constexpr const char* kQuizFile = "quiz.bin";
 constexpr std::array kFiles{"kivo.bin", "kivo_b.bin", kQuizFile, kVersionFile};
 constexpr std::size_t kVersionIndex = kFiles.size() - 1;
 constexpr std::size_t kQuizIndex = kVersionIndex - 1;
+/// The books come first: the databases that play writes to.
+constexpr std::size_t kBookCount = 2;
 
 /// A version is a few numbers; a longer file is none.
 constexpr off_t kVersionLimit = 64;
@@ -48,6 +50,11 @@ enum class Found {
     Changed,  ///< Whole, but not what was shipped: a book that play has extended, or older data.
     InUse,    ///< Locked by a connection that is writing it, so that nothing can be told of it now.
 };
+
+/// Whether the file is to be installed from the archive, the files that are whole staying as they are.
+bool isWanting(Found found) {
+    return found == Found::Missing || found == Found::Damaged;
+}
 
 std::string dataFolder() {
     return PathManager::getInstance()->getDocumentPath("data/");
@@ -201,6 +208,23 @@ void keepDamaged(const std::string& path) {
     }
 }
 
+/// Whether anything but a regular file is at the path, a link included, without opening it.
+bool isOtherThanRegular(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+/// Keeps aside whatever is at a database's journal name that is not a regular file. It can be no writer's
+/// journal: SQLite writes its journals as regular files, and none through a link. Yet it keeps the database
+/// from being read (a folder) or written (a link), or has its first read wait for ever (a FIFO, which SQLite
+/// opens to see whether it holds a write to undo). The database itself is whole, and stays in use.
+void keepOddJournals() {
+    for (std::size_t index = 0; index < kVersionIndex; ++index) {
+        const std::string journal = journalOf(dataFolder() + kFiles[index]);
+        if (isOtherThanRegular(journal)) keepAside(journal);
+    }
+}
+
 bool installFile(const engine::ZipArchive& archive, const char* name) {
     const std::optional<std::string> bytes = archive.read(name);
     return bytes && engine::files::write(dataFolder() + name, *bytes);
@@ -231,7 +255,39 @@ void reopenDatabases(const Replaced& replaced) {
     gameManager().readQuizMaxNo();
 }
 
-void installAll(const engine::ZipArchive& archive) {
+/// Whether the book holds no row at all, as when it was made anew where no installation could write it.
+/// Asked through a connection of its own, which SQLite lets end beside the look's locks.
+bool holdsNoRow(const DataFile::Look& look, std::size_t index) {
+    if (look.size() == std::optional<std::int64_t>(0)) return true;
+    dbBaseClass book;
+    if (!book.openExisting((dataFolder() + kFiles[index]).c_str())) return false;
+    dbStatement row = book.query(index == 0 ? "select 1 from KIVO limit 1" : "select 1 from KIVO_B limit 1");
+    return !row.next() && !row.failed();
+}
+
+/// Keeps each book that play may have taught, with its journal, aside before the whole set is installed: only
+/// a book that is the archive's to the byte, or that holds no row, holds nothing that would be lost. False
+/// when a writer holds a book, which is then left alone until the next check.
+bool keepBooks(const engine::ZipArchive& archive, Looks& looks) {
+    std::array<bool, kBookCount> kept{};
+    for (std::size_t index = 0; index < kBookCount; ++index) {
+        const std::string path = dataFolder() + kFiles[index];
+        kept.at(index) = isPresent(path) || isPresent(journalOf(path));
+        // What is too large or not a regular file is never opened: a FIFO would keep the look waiting.
+        if (!isDatabaseSized(path)) continue;
+        DataFile::Look& look = lookAt(looks, index);
+        if (look.isBusy() || (look.isReading() && !look.keepWritersOut())) return false;
+        kept.at(index) = (!isShipped(archive, kFiles[index], look) && !holdsNoRow(look, index)) ||
+                         isPresent(journalOf(path));
+    }
+    for (std::size_t index = 0; index < kBookCount; ++index) {
+        if (kept.at(index)) keepDamaged(dataFolder() + kFiles[index]);
+    }
+    return true;
+}
+
+void installAll(const engine::ZipArchive& archive, Looks& looks) {
+    if (!keepBooks(archive, looks)) return;
     moreDataMgr::getInstance()->clearSendedData();
     engine::files::remove(dataFolder() + kVersionFile);
     clearDataFolder();
@@ -239,33 +295,35 @@ void installAll(const engine::ZipArchive& archive) {
     reopenDatabases({true, true, true});
 }
 
-/// Looks at the databases, each under its read lock, and replaces those that are damaged while no one
-/// writes them. Nothing when the whole set is to be installed again: it is of another version, or a file is
-/// missing.
+/// Looks at the databases, each under its read lock, and installs those that are missing, and those that are
+/// damaged while no one writes them. Nothing when the whole set is to be installed again: it is of another
+/// version, or nothing vouches for its version.
 std::optional<Replaced> replaceDamaged(const engine::ZipArchive& archive,
-                                       std::array<Found, kFiles.size()>& found) {
-    Looks looks;
-    // The quizzes are never written to, and tell the version when its own file is damaged.
+                                       std::array<Found, kFiles.size()>& found, Looks& looks) {
+    // The quizzes are never written to, and tell the version when its own file is missing or damaged.
     const bool ofThisVersion =
         found[kVersionIndex] == Found::Shipped ||
-        (found[kVersionIndex] == Found::Damaged && isShipped(archive, kQuizFile, lookAt(looks, kQuizIndex)));
+        (isWanting(found[kVersionIndex]) && isShipped(archive, kQuizFile, lookAt(looks, kQuizIndex)));
     // Data of another version is replaced whole, whatever its state.
     if (!ofThisVersion) return std::nullopt;
 
     for (std::size_t index = 0; index < kVersionIndex; ++index)
         found[index] = unlessWritten(inspectDatabase(archive, index, looks), index, looks);
     for (std::size_t index = 0; index < kVersionIndex; ++index) {
-        if (found[index] == Found::Damaged) keepDamaged(dataFolder() + kFiles[index]);
+        const std::string path = dataFolder() + kFiles[index];
+        if (found[index] == Found::Damaged) keepDamaged(path);
+        // A journal left of a file that is gone would be played back onto its replacement.
+        if (found[index] == Found::Missing && isPresent(journalOf(path))) keepAside(journalOf(path));
     }
-    if (std::ranges::find(found, Found::Missing) != found.end()) return std::nullopt;
 
-    // Only the damaged files are replaced: the others hold what play has added to them.
-    for (std::size_t index = 0; index < kFiles.size(); ++index) {
-        if (found[index] == Found::Damaged && !installFile(archive, kFiles[index])) break;
-    }
+    // Only what is missing or damaged is installed: the others hold what play has added to them. A database
+    // whose installation failed is not opened again, which would make it anew, empty, in its place.
     Replaced replaced{};
-    for (std::size_t index = 0; index < kVersionIndex; ++index)
-        replaced.at(index) = found[index] == Found::Damaged;
+    for (std::size_t index = 0; index < kFiles.size(); ++index) {
+        if (!isWanting(found[index])) continue;
+        if (!installFile(archive, kFiles[index])) break;
+        if (index < kVersionIndex) replaced.at(index) = true;
+    }
     return replaced;
 }
 
@@ -277,17 +335,26 @@ bool GameData::isCurrent() {
         const std::optional<struct stat> status = statusOf(dataFolder() + name);
         return status && S_ISREG(status->st_mode) && status->st_size > 0;
     };
-    return std::ranges::all_of(kFiles, isInstalled) && StrUtil::Trim(installedVersion()) == kExpectedVersion;
+    // Nor are they while something odd is at a journal's name: the quizzes, which the start reads before the
+    // check keeps it aside, would wait for ever beside a FIFO.
+    const auto hasOddJournal = [](const char* name) {
+        return isOtherThanRegular(journalOf(dataFolder() + name));
+    };
+    return std::ranges::all_of(kFiles, isInstalled) &&
+           StrUtil::Trim(installedVersion()) == kExpectedVersion &&
+           std::ranges::none_of(kFiles.begin(), kFiles.begin() + kVersionIndex, hasOddJournal);
 }
 
 void GameData::installIfNeeded() {
     const engine::ZipArchive archive(kArchive);
+    keepOddJournals();
     std::array<Found, kFiles.size()> found{};
     found[kVersionIndex] = inspectVersion(dataFolder() + kVersionFile);
     if (found[kVersionIndex] == Found::Damaged) keepDamaged(dataFolder() + kVersionFile);
-    const std::optional<Replaced> replaced = replaceDamaged(archive, found);
-    if (!replaced) return installAll(archive);
-    if (std::ranges::find(found, Found::Damaged) != found.end()) {
+    Looks looks;
+    const std::optional<Replaced> replaced = replaceDamaged(archive, found, looks);
+    if (!replaced) return installAll(archive, looks);
+    if (std::ranges::any_of(found, isWanting)) {
         reopenDatabases(*replaced);
     } else if (!gameManager().hasQuizMaxNo()) {
         gameManager().readQuizMaxNo();

@@ -20,6 +20,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/ZipArchive.h"
 #include "game/Navigation.h"
+#include "game/data/moreDataMgr.h"
 #include "game/startup/GameData.h"
 #include "game/startup/mainScene.h"
 #include "support/game/GameTest.h"
@@ -45,6 +46,19 @@ std::string garbageLike(const std::string& bytes) {
     return garbage;
 }
 
+/// Puts a folder, a FIFO or a dangling link at the path, where nothing is.
+void putOther(const std::string& path, Damage kind) {
+    switch (kind) {
+        case Damage::Folder:
+            fs::create_directory(path);
+            engine::files::write(path + "/inside", "kept");
+            break;
+        case Damage::Fifo: mkfifo(path.c_str(), 0600); break;
+        case Damage::DanglingLink: fs::create_symlink("nowhere", path); break;
+        default: FAIL() << "a regular file";
+    }
+}
+
 /// Damages the file at the path, and answers what it then holds when it is a regular file.
 std::string damage(const std::string& path, Damage kind) {
     std::string bytes = *engine::files::read(path);
@@ -56,11 +70,8 @@ std::string damage(const std::string& path, Damage kind) {
         case Damage::Garbage: bytes = garbageLike(bytes); break;
         case Damage::FlippedByte: bytes[bytes.size() / 2] ^= 0x20; break;
         case Damage::Folder:
-            fs::create_directory(path);
-            engine::files::write(path + "/inside", "kept");
-            return {};
-        case Damage::Fifo: mkfifo(path.c_str(), 0600); return {};
-        case Damage::DanglingLink: fs::create_symlink("nowhere", path); return {};
+        case Damage::Fifo:
+        case Damage::DanglingLink: putOther(path, kind); return {};
         case Damage::FarTooLarge:
             engine::files::write(path, bytes);
             fs::resize_file(path, kFarTooLarge);
@@ -150,6 +161,17 @@ protected:
 
     static bool hasLearned(PositionBook& book) { return book.getData(learnedKey()) == kLearned; }
 
+    /// Whether a book file, the game's or one kept aside, holds the row that play added.
+    static bool holdsLearned(const std::string& path) {
+        dbBaseClass book;
+        if (!book.openExisting(path.c_str())) return false;
+        const bool isBest = path.find("kivo_b.bin") != std::string::npos;
+        dbStatement row =
+            book.query(isBest ? "select bb from KIVO_B where hash = ?" : "select wl from KIVO where hash = ?",
+                       learnedKey().bytes());
+        return row.next() && std::ranges::equal(row.blob(0), kLearned);
+    }
+
     std::vector<std::string> badFiles() const {
         std::vector<std::string> bad;
         for (const std::string& name : writable.list("document/data")) {
@@ -181,14 +203,12 @@ TEST_F(ShippedDataTest, EachDamagedFileIsKeptAsBadAndInstalledAgain) {
             EXPECT_TRUE(engine::files::read(dataPath(name)) == shipped(name)) << context;
             const std::string bad = dataPath(name) + ".bad";
             EXPECT_TRUE(isKeptAsDamaged(bad, damaged, left)) << context;
-            // What play added to a book is lost only with that book, or when a file is missing altogether:
-            // then all of the data is installed anew.
-            const bool installedAll = damaged == Damage::Missing;
+            // What play added to a book is lost only with that book: a missing file is installed alone.
             if (name != std::string("kivo.bin")) {
-                EXPECT_EQ(hasLearned(*kivoNewDB::getInstance()), !installedAll) << context;
+                EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance())) << context;
             }
             if (name != std::string("kivo_b.bin")) {
-                EXPECT_EQ(hasLearned(*kivoBestDB::getInstance()), !installedAll) << context;
+                EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance())) << context;
             }
             fs::remove_all(bad);
         }
@@ -204,6 +224,45 @@ TEST_F(ShippedDataTest, OnlyRegularFilesWithContentAreInstalled) {
             fs::remove_all(dataPath(name));
             engine::files::write(dataPath(name), shipped(name));
             EXPECT_TRUE(GameData::isCurrent()) << name;
+        }
+    }
+}
+
+TEST_F(ShippedDataTest, AFileRemovedWhileTheGameRunsIsInstalledAloneAtTheNextMenu) {
+    start();
+    for (const char* name : {"kivo_b.bin", "quiz.bin", "version"}) {
+        learn();
+        fs::remove(dataPath(name));
+        showMainMenu();
+        waitForMenu();
+        expectStartedWithShippedData(name);
+        EXPECT_TRUE(engine::files::read(dataPath(name)) == shipped(name)) << name;
+        EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance())) << name;
+        EXPECT_THAT(badFiles(), IsEmpty()) << name;
+    }
+}
+
+TEST_F(ShippedDataTest, WhatIsNoRegularFileAtAJournalsNameIsKeptAsideAndTheBookStays) {
+    start();
+    for (const char* name : {"kivo.bin", "kivo_b.bin", "quiz.bin"}) {
+        for (const Damage kind : {Damage::Folder, Damage::DanglingLink, Damage::Fifo}) {
+            const std::string context = std::string(name) + " beside " + kDamageNames[static_cast<int>(kind)];
+            learn();
+            quit();
+            const std::string journal = dataPath(name) + "-journal";
+            putOther(journal, kind);
+            start();
+
+            expectStartedWithShippedData(context);
+            EXPECT_TRUE(isKeptAsDamaged(journal + ".bad", kind, {})) << context;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(journal))) << context;
+            EXPECT_THAT(badFiles(), ElementsAre(std::string(name) + "-journal.bad")) << context;
+            EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance())) << context;
+            EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance())) << context;
+            // The book can be written again.
+            EXPECT_TRUE(kivoNewDB::getInstance()->insert(keyOf(1), kLearned)) << context;
+            EXPECT_TRUE(kivoBestDB::getInstance()->insert(keyOf(1), kLearned)) << context;
+            fs::remove_all(journal + ".bad");
         }
     }
 }
@@ -273,37 +332,43 @@ TEST_F(ShippedDataTest, ABookThatPlayExtendedIsCheckedBeyondTheRowsItReads) {
     EXPECT_TRUE(engine::files::read(dataPath("kivo.bin")) == shipped("kivo.bin"));
 }
 
-TEST_F(ShippedDataTest, TheJournalOfADamagedBookIsKeptAndNeverPlayedBack) {
+TEST_F(ShippedDataTest, TheJournalOfADamagedOrMissingBookIsKeptAndNeverPlayedBack) {
     start();
-    learn();
-    quit();
-    const std::string book = dataPath("kivo.bin");
-    const std::string journal = book + "-journal";
-    {
-        // A write that was cut off after it had begun to change the file: its journal holds what it changed.
-        dbBaseClass writer;
-        ASSERT_TRUE(writer.open(book.c_str()));
-        // A cache of a few pages has it write pages to the file before it ends.
-        writer.execute("PRAGMA cache_size = 10");
-        writer.execute("PRAGMA cache_spill = 1");
-        writer.execute("BEGIN");
-        for (int key = 0; key < 2000; ++key) {
-            writer
-                .query("insert into KIVO(wl, hash) values (?, ?)", dbStatement::Blob(kLearned),
-                       keyOf(key).bytes())
-                .run();
+    for (const Damage kind : {Damage::Folder, Damage::Missing}) {
+        const std::string context = kDamageNames[static_cast<int>(kind)];
+        learn();
+        quit();
+        const std::string book = dataPath("kivo.bin");
+        const std::string journal = book + "-journal";
+        {
+            // A write that was cut off after it had begun to change the file: its journal holds what it
+            // changed.
+            dbBaseClass writer;
+            ASSERT_TRUE(writer.open(book.c_str()));
+            // A cache of a few pages has it write pages to the file before it ends.
+            writer.execute("PRAGMA cache_size = 10");
+            writer.execute("PRAGMA cache_spill = 1");
+            writer.execute("BEGIN");
+            for (int key = 0; key < 2000; ++key) {
+                writer
+                    .query("insert into KIVO(wl, hash) values (?, ?)", dbStatement::Blob(kLearned),
+                           keyOf(key).bytes())
+                    .run();
+            }
+            fs::copy_file(journal, journal + ".left");
+            writer.execute("ROLLBACK");
         }
-        fs::copy_file(journal, journal + ".left");
-        writer.execute("ROLLBACK");
-    }
-    damage(book, Damage::Folder);
-    fs::rename(journal + ".left", journal);
+        damage(book, kind);
+        fs::rename(journal + ".left", journal);
 
-    start();
-    expectStartedWithShippedData("a journal beside a folder");
-    EXPECT_TRUE(engine::files::read(book) == shipped("kivo.bin"));
-    EXPECT_TRUE(fs::is_regular_file(journal + ".bad"));
-    EXPECT_FALSE(fs::exists(journal));
+        start();
+        expectStartedWithShippedData(context);
+        EXPECT_TRUE(engine::files::read(book) == shipped("kivo.bin")) << context;
+        EXPECT_TRUE(fs::is_regular_file(journal + ".bad")) << context;
+        EXPECT_FALSE(fs::exists(journal)) << context;
+        EXPECT_TRUE(hasLearned(*kivoBestDB::getInstance())) << context;
+        for (const std::string& bad : badFiles()) fs::remove_all(dataPath(bad));
+    }
 }
 
 TEST_F(ShippedDataTest, ABookThatAnotherConnectionHoldsIsNeitherJudgedNorTouched) {
@@ -365,23 +430,30 @@ private:
 TEST_F(ShippedDataTest, TheCheckLeavesTheLocksOfEveryConnectionToTheBooksAsTheyWere) {
     start();
     learn();
-    const std::array<std::string, 3> names{"kivo.bin", "kivo_b.bin", "quiz.bin"};
-    std::vector<std::unique_ptr<LockProbe>> probes;
-    std::array<dbBaseClass, 3> readers;
-    for (std::size_t book = 0; book < names.size(); ++book) {
-        probes.push_back(std::make_unique<LockProbe>(dataPath(names[book])));
-        ASSERT_TRUE(readers[book].open(dataPath(names[book]).c_str()));
-        ASSERT_TRUE(readers[book].execute("BEGIN"));
-        ASSERT_TRUE(readers[book].query("PRAGMA schema_version").next());
-        ASSERT_TRUE(probes.back()->findsReadLock()) << names[book];
+    // With its file damaged, the version is told by the quizzes, which are then read a second way.
+    for (const bool versionDamaged : {false, true}) {
+        if (versionDamaged) damage(dataPath("version"), Damage::Garbage);
+        const std::array<std::string, 3> names{"kivo.bin", "kivo_b.bin", "quiz.bin"};
+        std::vector<std::unique_ptr<LockProbe>> probes;
+        std::array<dbBaseClass, 3> readers;
+        for (std::size_t book = 0; book < names.size(); ++book) {
+            probes.push_back(std::make_unique<LockProbe>(dataPath(names[book])));
+            ASSERT_TRUE(readers[book].open(dataPath(names[book]).c_str()));
+            ASSERT_TRUE(readers[book].execute("BEGIN"));
+            ASSERT_TRUE(readers[book].query("PRAGMA schema_version").next());
+            ASSERT_TRUE(probes.back()->findsReadLock()) << names[book];
+        }
+        showMainMenu();
+        waitForMenu();
+        for (std::size_t book = 0; book < names.size(); ++book) {
+            EXPECT_TRUE(probes[book]->findsReadLock())
+                << names[book] << ", version damaged " << versionDamaged;
+            readers[book].execute("ROLLBACK");
+        }
+        EXPECT_EQ(badFiles(),
+                  versionDamaged ? std::vector<std::string>{"version.bad"} : std::vector<std::string>{});
+        EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance())) << versionDamaged;
     }
-    showMainMenu();
-    waitForMenu();
-    for (std::size_t book = 0; book < names.size(); ++book) {
-        EXPECT_TRUE(probes[book]->findsReadLock()) << names[book];
-        readers[book].execute("ROLLBACK");
-    }
-    EXPECT_THAT(badFiles(), IsEmpty());
 }
 
 TEST_F(ShippedDataTest, ADamagedBookThatAnotherConnectionWritesIsReplacedOnlyOnceItIsLetGo) {
@@ -468,21 +540,84 @@ TEST_F(ShippedDataTest, MendingOneBookKeepsWhatTheOtherHasYetToCommit) {
     EXPECT_TRUE(hasLearned(*kivoNewDB::getInstance()));
 }
 
-TEST_F(ShippedDataTest, TheQuizzesTellTheVersionWhenItsFileIsDamaged) {
+TEST_F(ShippedDataTest, OnlyShippedQuizzesVouchForAVersionThatItsFileCannotTell) {
+    start();
+    const std::optional<Damage> asShipped;
+    for (const Damage version : {Damage::Garbage, Damage::Missing}) {
+        for (const std::optional<Damage> quizzes :
+             {asShipped, std::optional(Damage::FlippedByte), std::optional(Damage::Garbage),
+              std::optional(Damage::Folder), std::optional(Damage::Fifo),
+              std::optional(Damage::DanglingLink)}) {
+            const std::string context = std::string("version ") + kDamageNames[static_cast<int>(version)] +
+                                        ", quizzes " +
+                                        (quizzes ? kDamageNames[static_cast<int>(*quizzes)] : "shipped");
+            learn();
+            moreDataMgr::getInstance()->sendErrData("7778");
+            quit();
+            damage(dataPath("version"), version);
+            if (quizzes) damage(dataPath("quiz.bin"), *quizzes);
+            start();
+
+            expectStartedWithShippedData(context);
+            EXPECT_EQ(fs::exists(dataPath("version.bad")), version != Damage::Missing) << context;
+            // Nothing vouches for the books: the whole set is installed, and what play taught them kept
+            // aside.
+            const bool installedAll = quizzes.has_value();
+            EXPECT_EQ(writable.read("document/config/board_err.dat").empty(), installedAll) << context;
+            for (const char* name : {"kivo.bin", "kivo_b.bin"}) {
+                EXPECT_EQ(holdsLearned(dataPath(name)), !installedAll) << context << ", " << name;
+                EXPECT_EQ(holdsLearned(dataPath(name) + ".bad"), installedAll) << context << ", " << name;
+            }
+            for (const std::string& bad : badFiles()) fs::remove_all(dataPath(bad));
+        }
+    }
+}
+
+TEST_F(ShippedDataTest, AnotherVersionIsInstalledOnlyOnceNoOneWritesTheBooks) {
     start();
     learn();
-    for (const std::optional<Damage> quizzes :
-         {std::optional<Damage>(), std::optional(Damage::FlippedByte), std::optional(Damage::Fifo)}) {
-        const std::string context =
-            quizzes ? "quizzes damaged, " + std::to_string(int(*quizzes)) : "as shipped";
-        quit();
-        damage(dataPath("version"), Damage::Garbage);
-        if (quizzes) damage(dataPath("quiz.bin"), *quizzes);
-        start();
-        expectStartedWithShippedData(context);
-        EXPECT_EQ(hasLearned(*kivoNewDB::getInstance()), !quizzes) << context;
-        EXPECT_TRUE(fs::exists(dataPath("version.bad"))) << context;
+    quit();
+    engine::files::write(dataPath("version"), "1.2");
+    const std::string book = dataPath("kivo.bin");
+    dbBaseClass writer;
+    ASSERT_TRUE(writer.open(book.c_str()));
+    ASSERT_TRUE(writer.execute(
+        "BEGIN IMMEDIATE; UPDATE KIVO SET wl = x'00' WHERE hash = (SELECT min(hash) FROM KIVO)"));
+    ASSERT_TRUE(fs::exists(book + "-journal"));
+
+    start();
+    showMainMenu();
+    waitForMenu();
+    EXPECT_THAT(badFiles(), IsEmpty());
+    EXPECT_TRUE(fs::exists(book + "-journal"));
+    EXPECT_TRUE(engine::files::read(dataPath("version")) == "1.2");
+    EXPECT_TRUE(writer.execute("ROLLBACK"));
+
+    showMainMenu();
+    waitForMenu();
+    expectStartedWithShippedData("let go");
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad", "kivo_b.bin.bad"));
+    EXPECT_TRUE(holdsLearned(book + ".bad"));
+}
+
+TEST_F(ShippedDataTest, AnotherVersionIsInstalledWholeAndTheBooksAreKeptAside) {
+    start();
+    learn();
+    quit();
+    engine::files::write(dataPath("version"), "1.2");
+    start();
+    expectStartedWithShippedData("another version");
+    for (const char* name : {"kivo.bin", "kivo_b.bin"}) {
+        EXPECT_TRUE(engine::files::read(dataPath(name)) == shipped(name)) << name;
+        EXPECT_TRUE(holdsLearned(dataPath(name) + ".bad")) << name;
     }
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad", "kivo_b.bin.bad"));
+
+    // A book that is as shipped holds nothing to keep.
+    quit();
+    engine::files::write(dataPath("version"), "1.2");
+    start();
+    EXPECT_THAT(badFiles(), ElementsAre("kivo.bin.bad", "kivo_b.bin.bad"));
 }
 
 }  // namespace

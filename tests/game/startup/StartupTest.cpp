@@ -27,7 +27,7 @@ TEST_F(StartupTest, InstallsTheDataOnlyWhenItIsNotCurrent) {
         const char* deleted;
         bool installs;
     } cases[] = {
-        {"1.3\n", "none", false}, {"1.2", "none", true}, {"1.31", "none", true}, {"1.3", "quiz.bin", true}};
+        {"1.3\n", "none", false}, {"1.2", "none", true}, {"1.31", "none", true}, {"1.3", "quiz.bin", false}};
     for (const auto& c : cases) {
         reportPosition();
         quit();
@@ -42,17 +42,26 @@ TEST_F(StartupTest, InstallsTheDataOnlyWhenItIsNotCurrent) {
 
 TEST_F(StartupTest, AnInterruptedInstallationIsNeverCurrent) {
     start();
-    for (int failing = 1; failing <= 4; ++failing) {
-        std::filesystem::remove(writable.path("document/data/kivo_b.bin"));
-        int renames = 0;
-        engine::files::setWriteFault([&](engine::files::WriteStep step) {
-            return step == engine::files::WriteStep::Rename && ++renames == failing;
-        });
-        GameData::installIfNeeded();
-        engine::files::setWriteFault({});
-        EXPECT_FALSE(GameData::isCurrent()) << "file " << failing;
-        GameData::installIfNeeded();
-        EXPECT_TRUE(GameData::isCurrent());
+    const struct {
+        const char* what;
+        const char* file;
+        const char* bytes;
+        int installed;
+    } cases[] = {{"another version", "version", "1.2", 4}, {"a missing book", "kivo_b.bin", nullptr, 1}};
+    for (const auto& c : cases) {
+        for (int failing = 1; failing <= c.installed; ++failing) {
+            std::filesystem::remove(writable.path("document/data/") + c.file);
+            if (c.bytes) writable.write(std::string("document/data/") + c.file, c.bytes);
+            int renames = 0;
+            engine::files::setWriteFault([&](engine::files::WriteStep step) {
+                return step == engine::files::WriteStep::Rename && ++renames == failing;
+            });
+            GameData::installIfNeeded();
+            engine::files::setWriteFault({});
+            EXPECT_FALSE(GameData::isCurrent()) << c.what << ", file " << failing;
+            GameData::installIfNeeded();
+            EXPECT_TRUE(GameData::isCurrent()) << c.what << ", file " << failing;
+        }
     }
 }
 
