@@ -386,8 +386,9 @@ public:
 };
 
 // A commit that waits for readers keeps new ones out of the file; once the readers that held it up have let
-// go it goes through by itself, with no later write of the game. What is written meanwhile joins it, but a
-// write that fails gives up only its own batch, and no commit takes a batch before it has ended.
+// go it goes through by itself, with no later write of the game, even while a batch is under way: a batch
+// that begins meanwhile keeps its rows in memory until it ends. A write that fails gives up only its own
+// batch.
 TEST_F(Books, AHeldUpCommitGoesThroughOnceItsReadersLetGoAndAFailedWriteUndoesOnlyItsOwnBatch) {
     const std::string path = writable.path("document/data/own.bin");
     std::filesystem::create_directories(writable.path("document/data"));
@@ -395,8 +396,15 @@ TEST_F(Books, AHeldUpCommitGoesThroughOnceItsReadersLetGoAndAFailedWriteUndoesOn
     const auto keyAt = [&](int flip) { return flipped(board, flip).getMinHashVal(0); };
     const BookBlob refused{0x81, 0x22, 9, 0};
     ASSERT_TRUE(
-        book.execute("CREATE TRIGGER refuse BEFORE INSERT ON KIVO WHEN NEW.wl = x'81220900' BEGIN SELECT "
-                     "RAISE(ABORT, 'no'); END"));
+        book.execute("CREATE TRIGGER refuse BEFORE INSERT ON KIVO WHEN NEW.wl = x'81220900' "
+                     "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    const auto rowsThere = [&] {
+        std::vector<int> there;
+        for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
+            if (!book.getData(keyAt(flip)).value_or(BookBlob()).empty()) there.push_back(flip);
+        }
+        return there;
+    };
     Reader reader(path);
     book.beginBatch();
     book.insert(keyAt(0), {0x81, 0x22, 5, 0});
@@ -405,26 +413,26 @@ TEST_F(Books, AHeldUpCommitGoesThroughOnceItsReadersLetGoAndAFailedWriteUndoesOn
     ASSERT_TRUE(book.inTransaction());
     EXPECT_FALSE(Reader(path).isReading()) << "the commit keeps new readers out";
 
+    // A batch given up whole at its end, beside the held-up commit, which it leaves as it was.
     book.beginBatch();
     EXPECT_TRUE(book.insert(keyAt(2), {0x81, 0x22, 7, 0}));
-    EXPECT_FALSE(book.insert(keyAt(3), refused));
-    EXPECT_FALSE(book.insert(keyAt(4), {0x81, 0x22, 7, 0})) << "the rest of a batch given up";
+    EXPECT_TRUE(book.insert(keyAt(3), refused));
+    EXPECT_THAT(book.getData(keyAt(2)), Optional(ElementsAre(0x81, 0x22, 7, 0))) << "a batch reads its rows";
     book.endBatch();
+    EXPECT_TRUE(book.inTransaction());
+    EXPECT_THAT(rowsThere(), ElementsAre(0, 1));
     EXPECT_FALSE(book.insert(keyAt(5), refused));
-    EXPECT_TRUE(book.insert(keyAt(6), {0x81, 0x22, 7, 0}));
+    EXPECT_TRUE(book.insert(keyAt(6), {0x81, 0x22, 7, 0})) << "a single write joins the held-up commit";
 
     book.beginBatch();
     EXPECT_TRUE(book.insert(keyAt(7), {0x81, 0x22, 7, 0}));
     reader.finish();
-    EXPECT_TRUE(book.remove(keyAt(3)));
-    EXPECT_FALSE(Reader(path).isReading()) << "committed before the batch had ended";
+    ASSERT_TRUE(becomesReadable(path)) << "the batch under way kept the commit waiting";
+    EXPECT_EQ(Reader(path).rows(), 3);
     book.endBatch();
-    ASSERT_TRUE(becomesReadable(path));
     EXPECT_FALSE(book.inTransaction());
-    for (int flip = 0; flip < flipMgr::FLIP_COUNT; ++flip) {
-        const bool kept = flip == 0 || flip == 1 || flip == 6 || flip == 7;
-        EXPECT_EQ(book.getData(keyAt(flip))->empty(), !kept) << flip;
-    }
+    EXPECT_EQ(Reader(path).rows(), 4);
+    EXPECT_THAT(rowsThere(), ElementsAre(0, 1, 6, 7));
 }
 
 // The same commit goes through with no one writing to it after its readers let go.

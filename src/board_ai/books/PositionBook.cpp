@@ -1,7 +1,9 @@
 #include "board_ai/books/PositionBook.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <utility>
 
 namespace {
 
@@ -13,6 +15,10 @@ constexpr auto kCommitRetry = std::chrono::milliseconds(20);
 
 std::optional<BookBlob> PositionBook::getData(const boardHashData& key) {
     const auto lock = access(Use::Read);
+    if (!_kept.empty()) {
+        const auto kept = _kept.find(BookBlob(key.bytes().begin(), key.bytes().end()));
+        if (kept != _kept.end()) return kept->second.value_or(BookBlob());
+    }
     BookBlob blob;
     if (_select.bind(key.bytes()).next()) {
         const dbStatement::Blob stored = _select.blob(0);
@@ -25,20 +31,30 @@ std::optional<BookBlob> PositionBook::getData(const boardHashData& key) {
 }
 
 bool PositionBook::insert(const boardHashData& key, const BookBlob& blob) {
-    const auto lock = access(Use::Write);
-    if (_bBatchGivenUp) return false;
-    const bool exists = _select.bind(key.bytes()).next();
-    // Without knowing whether the row is there, an insert could only fail on it or be refused.
-    const bool unread = _select.failed();
-    _select.reset();
-    if (unread) return giveUpBatch();
-    return (exists ? _update : _insert).bind(dbStatement::Blob(blob), key.bytes()).run() || giveUpBatch();
+    return write(key, blob);
 }
 
 bool PositionBook::remove(const boardHashData& key) {
+    return write(key, std::nullopt);
+}
+
+bool PositionBook::write(const boardHashData& key, const std::optional<BookBlob>& blob) {
     const auto lock = access(Use::Write);
     if (_bBatchGivenUp) return false;
-    return _remove.bind(key.bytes()).run() || giveUpBatch();
+    if (_begun == Begun::Memory) {
+        _kept[BookBlob(key.bytes().begin(), key.bytes().end())] = blob;
+        return true;
+    }
+    return writeRow(key.bytes(), blob) || giveUpBatch();
+}
+
+bool PositionBook::writeRow(dbStatement::Blob key, const std::optional<BookBlob>& blob) {
+    if (!blob) return _remove.bind(key).run();
+    const bool exists = _select.bind(key).next();
+    // Without knowing whether the row is there, an insert could only fail on it or be refused.
+    const bool unread = _select.failed();
+    _select.reset();
+    return !unread && (exists ? _update : _insert).bind(dbStatement::Blob(*blob), key).run();
 }
 
 int PositionBook::getRowCount() {
@@ -55,16 +71,40 @@ void PositionBook::beginBatch() {
 void PositionBook::endBatch() {
     const std::scoped_lock lock(_mutex);
     if (--_nBatchDepth > 0) return;
-    if (_begun == Begun::Savepoint) execute("RELEASE batch");
+    if (_begun == Begun::Memory) writeKept();
     _begun = Begun::Nothing;
     commitPending();
     _bBatchGivenUp = false;
 }
 
+// Beside a commit that is still held up, the batch joins it under a savepoint, which a failed write rolls
+// back alone; otherwise it has a transaction of its own.
+void PositionBook::writeKept() {
+    const std::map<BookBlob, std::optional<BookBlob>> kept = std::exchange(_kept, {});
+    const bool joins = _bCommitHeldUp;
+    if (!joins) {
+        _transaction.emplace(*this);
+    } else if (!execute("SAVEPOINT batch")) {
+        return;
+    }
+    const bool written =
+        std::ranges::all_of(kept, [this](const auto& row) { return writeRow(row.first, row.second); });
+    if (!joins) {
+        if (!written) _transaction.reset();
+    } else if (written) {
+        execute("RELEASE batch");
+    } else {
+        execute("ROLLBACK TO batch; RELEASE batch");
+    }
+    // Some failures end the whole transaction.
+    if (_transaction && !inTransaction()) _transaction.reset();
+    if (!_transaction) _bCommitHeldUp = false;
+}
+
 // A COMMIT that fails for want of the lock leaves the transaction open; any other failure has ended it.
 // The retrier is started only once the last one has ended, so that joining it never waits for this lock.
 void PositionBook::commitPending() {
-    if (!_transaction || _begun == Begun::Savepoint) return;
+    if (!_transaction || _begun == Begun::Transaction) return;
     _bCommitHeldUp = !_transaction->commit() && inTransaction();
     if (!_bCommitHeldUp) {
         _transaction.reset();
@@ -96,11 +136,10 @@ void PositionBook::retryHeldUpCommit(const std::stop_token& stop) {
 }
 
 // A write fails at once when another connection is writing the book, and the rows written before it must
-// not be committed without it: the batch's transaction is rolled back, which also lets that writer commit, or
-// in a held-up transaction, the batch's savepoint. A write outside a batch undoes only itself.
+// not be committed without it: the batch's transaction is rolled back, which also lets that writer commit. A
+// write outside a batch undoes only itself, in a held-up transaction too.
 bool PositionBook::giveUpBatch() {
     if (_begun == Begun::Transaction) _transaction.reset();
-    if (_begun == Begun::Savepoint) execute("ROLLBACK TO batch; RELEASE batch");
     // Some failures end the whole transaction.
     if (_transaction && !inTransaction()) _transaction.reset();
     if (!_transaction) _bCommitHeldUp = false;
@@ -123,6 +162,7 @@ void PositionBook::releaseStatements() {
     _transaction.reset();
     _bCommitHeldUp = false;
     _begun = Begun::Nothing;
+    _kept.clear();
     for (dbStatement* statement : {&_select, &_update, &_insert, &_remove}) *statement = dbStatement();
 }
 
@@ -144,18 +184,18 @@ bool PositionBook::prepareTables() {
 }
 
 // A batch begins its transaction only when it has something to do, so the lower levels never open a book.
-// A writer first tries a held-up commit once, so that what it writes need not wait with it; a reader leaves
-// that to the writers, for a commit writes to the disk and a reader may be the main thread.
+// A write outside a batch first tries a held-up commit once, so that it is not held up with it; a reader
+// leaves that to the writers, for a commit writes to the disk and a reader may be the main thread.
 std::unique_lock<std::recursive_mutex> PositionBook::access(Use use) {
     std::unique_lock lock(_mutex);
     ensureOpen();
-    if (use == Use::Write && _bCommitHeldUp) commitPending();
+    if (_nBatchDepth == 0 && use == Use::Write && _bCommitHeldUp) commitPending();
     if (_nBatchDepth == 0 || _begun != Begun::Nothing || _bBatchGivenUp) return lock;
-    if (!_transaction) {
+    if (_bCommitHeldUp) {
+        _begun = Begun::Memory;
+    } else {
         _transaction.emplace(*this);
         _begun = Begun::Transaction;
-    } else if (execute("SAVEPOINT batch")) {
-        _begun = Begun::Savepoint;
     }
     return lock;
 }

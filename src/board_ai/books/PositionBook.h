@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stop_token>
 #include <thread>
@@ -29,9 +30,10 @@ public:
     /// BookBatch. A COMMIT that another connection's read lock holds up leaves the transaction open, with all
     /// that it wrote, and meanwhile keeps every other connection from beginning to read. A thread of the
     /// book's own tries it again every few milliseconds, without waiting for any lock, until it goes through;
-    /// so does the next to write, and the book when it goes. What is written meanwhile joins that
-    /// transaction, a batch under a savepoint of its own, so that a write that fails gives up only its own
-    /// batch, and no commit takes a batch that has not ended.
+    /// so does the next to write, and the book when it goes. A batch that begins meanwhile keeps what it
+    /// writes in memory, where its reads find it, so that the commit can go through while it runs; at its
+    /// end it writes all of it, into the held-up transaction under a savepoint if that has still not gone
+    /// through, so that a write that fails gives up only its own batch.
     void beginBatch();
     void endBatch();
 
@@ -58,6 +60,11 @@ private:
 
     bool prepareTables() override;
     std::unique_lock<std::recursive_mutex> access(Use use);
+    /// Writes the row, or deletes it for no blob.
+    bool writeRow(dbStatement::Blob key, const std::optional<BookBlob>& blob);
+    bool write(const boardHashData& key, const std::optional<BookBlob>& blob);
+    /// Writes what a batch kept in memory, and commits it, as a whole.
+    void writeKept();
     void commitPending();
     void retryHeldUpCommit(const std::stop_token& stop);
     /// For a write that failed: undoes what its batch wrote, and keeps the rest of the batch from writing.
@@ -68,12 +75,14 @@ private:
     dbStatement _update;
     dbStatement _insert;
     dbStatement _remove;
-    /// What the batch under way began: a transaction, or a savepoint in a held-up one.
-    enum class Begun { Nothing, Transaction, Savepoint };
+    /// What the batch under way began: a transaction, or, beside a held-up one, a record in memory.
+    enum class Begun { Nothing, Transaction, Memory };
 
     int _nBatchDepth = 0;
     bool _bBatchGivenUp = false;
     Begun _begun = Begun::Nothing;
+    /// What a batch that began in memory has written so far, by key: no blob for a row deleted.
+    std::map<BookBlob, std::optional<BookBlob>> _kept;
     std::optional<dbTransaction> _transaction;
     /// Whether `_transaction` holds finished work whose COMMIT readers hold up.
     bool _bCommitHeldUp = false;
