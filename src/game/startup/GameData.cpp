@@ -300,6 +300,11 @@ void installAll(const engine::ZipArchive& archive, Looks& looks) {
 /// version, or nothing vouches for its version.
 std::optional<Replaced> replaceDamaged(const engine::ZipArchive& archive,
                                        std::array<Found, kFiles.size()>& found, Looks& looks) {
+    // While another program writes the quizzes they tell nothing, and the set waits for the next check.
+    if (isWanting(found[kVersionIndex]) && lookAt(looks, kQuizIndex).isBusy()) {
+        found.fill(Found::InUse);
+        return Replaced{};
+    }
     // The quizzes are never written to, and tell the version when its own file is missing or damaged.
     const bool ofThisVersion =
         found[kVersionIndex] == Found::Shipped ||

@@ -573,6 +573,37 @@ TEST_F(ShippedDataTest, OnlyShippedQuizzesVouchForAVersionThatItsFileCannotTell)
     }
 }
 
+// Quizzes that another program writes cannot vouch for the set yet, nor show that it is of another version.
+TEST_F(ShippedDataTest, QuizzesThatAnotherProgramHoldsLeaveAVersionThatItsFileCannotTellToTheNextCheck) {
+    start();
+    for (const Damage version : {Damage::Garbage, Damage::Missing}) {
+        const std::string context = kDamageNames[static_cast<int>(version)];
+        learn();
+        moreDataMgr::getInstance()->sendErrData("7778");
+        quit();
+        damage(dataPath("version"), version);
+        dbBaseClass holder;
+        ASSERT_TRUE(holder.open(dataPath("quiz.bin").c_str()));
+        ASSERT_TRUE(holder.execute("BEGIN EXCLUSIVE")) << context;
+        start();
+        for (const char* name : {"kivo.bin", "kivo_b.bin"}) {
+            EXPECT_TRUE(holdsLearned(dataPath(name))) << context << ", " << name;
+            EXPECT_FALSE(fs::exists(dataPath(name) + ".bad")) << context << ", " << name;
+        }
+        EXPECT_FALSE(writable.read("document/config/board_err.dat").empty()) << context;
+
+        holder.execute("ROLLBACK");
+        showMainMenu();
+        waitForMenu();
+        expectStartedWithShippedData(context);
+        for (const char* name : {"kivo.bin", "kivo_b.bin"}) {
+            EXPECT_TRUE(holdsLearned(dataPath(name))) << context << ", " << name;
+        }
+        EXPECT_TRUE(engine::files::read(dataPath("version")) == shipped("version")) << context;
+        for (const std::string& bad : badFiles()) fs::remove_all(dataPath(bad));
+    }
+}
+
 TEST_F(ShippedDataTest, AnotherVersionIsInstalledOnlyOnceNoOneWritesTheBooks) {
     start();
     learn();
