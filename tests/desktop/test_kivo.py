@@ -72,6 +72,14 @@ def play_a_stone(screen, data):
     wait_until(my_stone_is_put, pause=0.5)
 
 
+def start_to_the_menu(test, screen, *context):
+    """A start that ends once the menu is up."""
+    game = screen.open_game(KIVO)
+    wait_until(screen.shows_title_bar)
+    game.terminate()
+    test.assertEqual(game.wait(60), 0, *context)
+
+
 def settings_entries(xml):
     """The keys of a settings file, with their values."""
     texts = [element.text or "" for element in ElementTree.fromstring(xml).find("dict")]
@@ -231,10 +239,7 @@ class Window(unittest.TestCase):
         with Screen() as screen:
             data = screen.folder / "data"
             book = data / "document/data/kivo.bin"
-            game = screen.open_game(KIVO)
-            wait_until(screen.shows_title_bar)
-            game.terminate()
-            self.assertEqual(game.wait(60), 0)
+            start_to_the_menu(self, screen)
 
             committed = 0
             writing = True
@@ -260,10 +265,7 @@ class Window(unittest.TestCase):
             writer.start()
             try:
                 for start in range(8):
-                    game = screen.open_game(KIVO)
-                    wait_until(screen.shows_title_bar)
-                    game.terminate()
-                    self.assertEqual(game.wait(60), 0, start)
+                    start_to_the_menu(self, screen, start)
             finally:
                 writing = False
                 writer.join()
@@ -281,10 +283,7 @@ class Window(unittest.TestCase):
             folder = screen.folder / "data/document/data"
             book = folder / "kivo.bin"
             journal = folder / "kivo.bin-journal"
-            game = screen.open_game(KIVO)
-            wait_until(screen.shows_title_bar)
-            game.terminate()
-            self.assertEqual(game.wait(60), 0)
+            start_to_the_menu(self, screen)
             # Standing in for play, which writes its rows through SQLite too.
             played = 1000
             with contextlib.closing(sqlite3.connect(book)) as connection, connection:

@@ -180,6 +180,14 @@ protected:
         return bad;
     }
 
+    /// Another program in the middle of a write to the book, with its journal.
+    static void beginWriting(dbBaseClass& writer, const std::string& book) {
+        ASSERT_TRUE(writer.open(book.c_str()));
+        ASSERT_TRUE(writer.execute(
+            "BEGIN IMMEDIATE; UPDATE KIVO SET wl = x'00' WHERE hash = (SELECT min(hash) FROM KIVO)"));
+        ASSERT_TRUE(fs::exists(book + "-journal"));
+    }
+
     void expectStartedWithShippedData(const std::string& context) {
         ASSERT_TRUE(mainScene::_this) << context;
         EXPECT_TRUE(GameData::isCurrent()) << context;
@@ -467,10 +475,7 @@ TEST_F(ShippedDataTest, ADamagedBookThatAnotherConnectionWritesIsReplacedOnlyOnc
     ++bytes[kFreePageCountEnd - 1];
     engine::files::write(book, bytes);
     dbBaseClass writer;
-    ASSERT_TRUE(writer.open(book.c_str()));
-    ASSERT_TRUE(writer.execute(
-        "BEGIN IMMEDIATE; UPDATE KIVO SET wl = x'00' WHERE hash = (SELECT min(hash) FROM KIVO)"));
-    ASSERT_TRUE(fs::exists(book + "-journal"));
+    beginWriting(writer, book);
 
     start();
     showMainMenu();
@@ -611,10 +616,7 @@ TEST_F(ShippedDataTest, AnotherVersionIsInstalledOnlyOnceNoOneWritesTheBooks) {
     engine::files::write(dataPath("version"), "1.2");
     const std::string book = dataPath("kivo.bin");
     dbBaseClass writer;
-    ASSERT_TRUE(writer.open(book.c_str()));
-    ASSERT_TRUE(writer.execute(
-        "BEGIN IMMEDIATE; UPDATE KIVO SET wl = x'00' WHERE hash = (SELECT min(hash) FROM KIVO)"));
-    ASSERT_TRUE(fs::exists(book + "-journal"));
+    beginWriting(writer, book);
 
     start();
     showMainMenu();
