@@ -80,6 +80,7 @@ void PositionBook::endBatch() {
 // Beside a commit that is still held up, the batch joins it under a savepoint, which a failed write rolls
 // back alone; otherwise it has a transaction of its own.
 void PositionBook::writeKept() {
+    if (_kept.empty()) return;
     const std::map<BookBlob, std::optional<BookBlob>> kept = std::exchange(_kept, {});
     const bool joins = _bCommitHeldUp;
     if (!joins) {
