@@ -345,6 +345,20 @@ bool keepAsBad(const std::string& path) {
     return std::rename(path.c_str(), (path + ".bad").c_str()) == 0;
 }
 
+std::string badName(const std::string& path, int number) {
+    return number == 0 ? path + ".bad" : path + "." + std::to_string(number) + ".bad";
+}
+
+std::string freeBadName(const std::string& path) {
+    int number = 0;
+    for (struct stat entry; ::lstat(badName(path, number).c_str(), &entry) == 0;) ++number;
+    return badName(path, number);
+}
+
+bool keepAside(const std::string& path) {
+    return std::rename(path.c_str(), freeBadName(path).c_str()) == 0;
+}
+
 FolderHold::FolderHold(const std::string& folder) {
     const std::string path = asFolder(folder) + std::string(kFileName);
     // O_NOFOLLOW and O_NONBLOCK so that a link, a FIFO or a device at the name is neither followed nor waited

@@ -85,6 +85,13 @@ private:
 bool remove(const std::string& path);
 /// Moves a file that cannot be understood to "<path>.bad", out of the way of the next write.
 bool keepAsBad(const std::string& path);
+/// "<path>.bad" for 0, then "<path>.1.bad", "<path>.2.bad" and so on.
+std::string badName(const std::string& path, int number);
+/// The first of those that nothing is at, even a link that leads nowhere.
+std::string freeBadName(const std::string& path);
+/// Moves whatever is at the path to its free bad name, so that it never takes the place of what was kept
+/// before it. False when nothing was moved.
+bool keepAside(const std::string& path);
 
 /// A hold on a folder, for one process at a time: while one lives, no other can be taken on the same
 /// folder, in this process or another. It is a lock on a file in the folder, which the system lets go

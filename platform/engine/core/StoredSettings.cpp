@@ -1,10 +1,8 @@
 #include "engine/core/StoredSettings.h"
 
 #include <pugixml.hpp>
-#include <sys/stat.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <ranges>
 #include <sstream>
 
@@ -82,17 +80,6 @@ Loaded load(const std::string& path) {
         return {};
     }
     return {*trust, std::move(*entries)};
-}
-
-/// Moves a file to "<path>.bad", or to the first of "<path>.1.bad", "<path>.2.bad"... that is free, so
-/// that a file kept before stays.
-void keepAside(const std::string& path) {
-    std::string kept = path + ".bad";
-    struct stat taken {};
-    for (int number = 1; ::lstat(kept.c_str(), &taken) == 0; ++number) {
-        kept = path + "." + std::to_string(number) + ".bad";
-    }
-    std::rename(path.c_str(), kept.c_str());
 }
 
 }  // namespace
@@ -175,8 +162,8 @@ ValueMap& StoredSettings::entries() {
             keepsFirst = keepsFirst || yielding == Yielding::Kept;
             keepsOther = keepsOther || yielding == Yielding::Other;
         }
-        if (keepsFirst) keepAside(firstPath);
-        if (keepsOther) keepAside(otherPath);
+        if (keepsFirst) files::keepAside(firstPath);
+        if (keepsOther) files::keepAside(otherPath);
         // The next flush puts back a file that was lost or lacks the check, and brings the copy up to
         // date after a stop between the two writes.
         const auto isUpToDate = [&](const Loaded& loaded) {

@@ -170,41 +170,26 @@ Found unlessWritten(Found found, std::size_t index, Looks& looks) {
     return looks.at(index)->keepWritersOut() ? found : Found::InUse;
 }
 
-/// "<name>.bad", then "<name>.1.bad", "<name>.2.bad" and so on.
-std::string badName(const std::string& path, int number) {
-    return number == 0 ? path + ".bad" : path + "." + std::to_string(number) + ".bad";
-}
-
-/// The first bad name that is free, so that a file kept as damaged never takes the place of one kept before.
-std::string freeBadName(const std::string& path) {
-    int number = 0;
-    while (isPresent(badName(path, number))) ++number;
-    return badName(path, number);
-}
-
 /// Whether the file is kept under a bad name already, as it is when the start that kept it was interrupted
 /// before its replacement was whole.
 bool isKeptAlready(const std::string& path, const struct stat& status) {
     struct stat kept {};
-    for (int number = 0; ::lstat(badName(path, number).c_str(), &kept) == 0; ++number) {
+    for (int number = 0; ::lstat(engine::files::badName(path, number).c_str(), &kept) == 0; ++number) {
         if (kept.st_dev == status.st_dev && kept.st_ino == status.st_ino) return true;
     }
     return false;
-}
-
-void keepAside(const std::string& path) {
-    std::rename(path.c_str(), freeBadName(path).c_str());
 }
 
 /// Keeps a damaged file, and a database's journal, which would be played back onto its replacement, under
 /// a free ".bad" name. A regular file stays in its place until its replacement is whole, so that an
 /// interruption finds it damaged again.
 void keepDamaged(const std::string& path) {
-    if (isPresent(journalOf(path))) keepAside(journalOf(path));
+    if (isPresent(journalOf(path))) engine::files::keepAside(journalOf(path));
     const std::optional<struct stat> status = statusOf(path);
     if (status && S_ISREG(status->st_mode) && isKeptAlready(path, *status)) return;
-    if (!status || !S_ISREG(status->st_mode) || ::link(path.c_str(), freeBadName(path).c_str()) != 0) {
-        keepAside(path);
+    if (!status || !S_ISREG(status->st_mode) ||
+        ::link(path.c_str(), engine::files::freeBadName(path).c_str()) != 0) {
+        engine::files::keepAside(path);
     }
 }
 
@@ -221,7 +206,7 @@ bool isOtherThanRegular(const std::string& path) {
 void keepOddJournals() {
     for (std::size_t index = 0; index < kVersionIndex; ++index) {
         const std::string journal = journalOf(dataFolder() + kFiles[index]);
-        if (isOtherThanRegular(journal)) keepAside(journal);
+        if (isOtherThanRegular(journal)) engine::files::keepAside(journal);
     }
 }
 
@@ -318,7 +303,8 @@ std::optional<Replaced> replaceDamaged(const engine::ZipArchive& archive,
         const std::string path = dataFolder() + kFiles[index];
         if (found[index] == Found::Damaged) keepDamaged(path);
         // A journal left of a file that is gone would be played back onto its replacement.
-        if (found[index] == Found::Missing && isPresent(journalOf(path))) keepAside(journalOf(path));
+        if (found[index] == Found::Missing && isPresent(journalOf(path)))
+            engine::files::keepAside(journalOf(path));
     }
 
     // Only what is missing or damaged is installed: the others hold what play has added to them. A database
