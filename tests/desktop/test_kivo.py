@@ -86,6 +86,14 @@ def settings_entries(xml):
     return dict(zip(texts[::2], texts[1::2]))
 
 
+def bytes_or_none(path):
+    """The file's bytes, or None while nothing is there."""
+    try:
+        return path.read_bytes()
+    except FileNotFoundError:
+        return None
+
+
 def contents(folder):
     """Every file under the folder, with its bytes."""
     return {path: path.read_bytes() for path in folder.rglob("*") if path.is_file()}
@@ -163,8 +171,8 @@ class Window(unittest.TestCase):
         profile = (data / "document/config/privateinfo.dat").read_bytes()
 
         game = screen.open_game(KIVO)
-        # Both are written again at the start, when they differ.
-        wait_until(lambda: (data / "settings.plist").read_bytes() != settings)
+        # Both are written again at the start, when they differ; one that yields is moved aside first.
+        wait_until(lambda: bytes_or_none(data / "settings.plist") not in (None, settings))
         wait_until(screen.shows_title_bar)
         game.terminate()
         self.assertEqual(game.wait(60), 0)
